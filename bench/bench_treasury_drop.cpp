@@ -1,14 +1,17 @@
 // 2,000 dropped statement, settlement-document and notice files of two years archived
 // into the institution's archive, against the least any archiving must do (goal 2):
-// each file's bytes read and its date taken from its header line, a copy written into a
-// temporary file of the copies' folder, the copies flushed and renamed together on as
-// many threads as the archive's commit, and their folder flushed once.
+// each file's bytes read and its date taken from its header line, its bytes deflated as
+// the archive's entries must be (raw deflate at level 8, with their CRC) into a temporary
+// file of the copies' folder, the copies flushed and renamed together on as many threads
+// as the archive's commit, and their folder flushed once.
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <zlib.h>
 
 #include "bench_floor.h"
 #include "floor_io.h"
@@ -97,15 +100,41 @@ int64_t FileDay(std::string_view text) {
   return -1;
 }
 
+// The bytes as a raw deflate stream at level 8 (one state reset for each stream), and
+// their CRC, as a ZIP entry holds them.
+class FloorDeflate {
+ public:
+  FloorDeflate() {
+    if (deflateInit2(&stream_, 8, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) std::abort();
+  }
+  ~FloorDeflate() { deflateEnd(&stream_); }
+  std::string_view Packed(std::string_view bytes) {
+    if (deflateReset(&stream_) != Z_OK) std::abort();
+    packed_.resize(deflateBound(&stream_, bytes.size()));
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    stream_.next_out = reinterpret_cast<Bytef*>(packed_.data());
+    stream_.avail_out = static_cast<uInt>(packed_.size());
+    if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) std::abort();
+    benchmark::DoNotOptimize(crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    return {packed_.data(), packed_.size() - stream_.avail_out};
+  }
+
+ private:
+  z_stream stream_{};
+  std::string packed_;
+};
+
 void CopyBare(const std::vector<CString>& files, const fs::path& copies) {
   fs::create_directories(copies);
   FloorBytes bytes;
+  FloorDeflate deflater;
   std::vector<std::string> written;
   for (size_t i = 0; i < files.size(); ++i) {
     if (!FloorRead(files[i].str(), bytes)) std::abort();
     benchmark::DoNotOptimize(FileDay(bytes.view()));
     written.push_back((copies / std::to_string(i)).string());
-    FloorWriteBeside(written.back(), bytes.view());
+    FloorWriteBeside(written.back(), deflater.Packed(bytes.view()));
   }
   FloorPutInPlace(written, copies.string() + "/", BulkCommit::kFlushThreads);
 }

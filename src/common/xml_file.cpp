@@ -137,13 +137,36 @@ bool ShortG14(double value, char* out) {
   return true;
 }
 
+// The %.14g text of a value that is a whole number of thousandths, nonzero and below
+// 1e11 in size, as most masses, rates and amounts of the data files are: that number laid
+// out with its point, without looking for the shortest digits. The division is rounded to
+// the nearest double, so a quotient equal to the value means the decimal reads back as it,
+// and with at most 14 digits it is what %.14g prints. False for any other value.
+bool Thousandths(double value, char* out) {
+  if (value == 0 || !(std::fabs(value) < 1e11)) return false;
+  const double scaled = std::nearbyint(value * 1000);
+  if (scaled / 1000 != value) return false;
+  const uint64_t count = static_cast<uint64_t>(std::fabs(scaled));
+  if (value < 0) *out++ = '-';
+  out = std::to_chars(out, out + 20, count / 1000).ptr;
+  if (unsigned part = static_cast<unsigned>(count % 1000)) {
+    *out++ = '.';
+    for (unsigned unit = 100; part != 0; unit /= 10) {
+      *out++ = static_cast<char>('0' + part / unit);
+      part %= unit;
+    }
+  }
+  *out = '\0';
+  return true;
+}
+
 }  // namespace xml_file
 
 bool XmlSetDouble(pugi::xml_attribute attr, double value) {
   // "inf" and "nan" would read back as 0: they are written as 0.
   if (!std::isfinite(value)) value = 0;
   char printed[64];
-  if (xml_file::ShortG14(value, printed)) return attr.set_value(printed);
+  if (xml_file::Thousandths(value, printed) || xml_file::ShortG14(value, printed)) return attr.set_value(printed);
   // The shortest form of %.14g, without the cost of the printf machinery.
   char* end = std::to_chars(printed, printed + sizeof printed - 1, value, std::chars_format::general, 14).ptr;
   *end = '\0';

@@ -282,17 +282,6 @@ bool EnterpriseFile::translate_O() {
 
 namespace {
 
-// The bytes a save writes; false when the file has no path or its record cannot be written.
-bool EnterpriseFileBytes(EnterpriseFile& file, std::string& bytes) {
-  if (file.path.IsEmpty()) return false;
-  pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("VORUN");
-  root.append_attribute("V").set_value(g_VersionText.GetString());
-  if (!file.OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
-  bytes = XmlFileText(doc);
-  return true;
-}
-
 // Writes a refused save of the file to the error file.
 void LogRefusedEnterpriseSave(const EnterpriseFile& file) {
   if (file.lastSave == SharedSave::kFailed) LogEnterpriseSaveFailure(file.path);
@@ -301,10 +290,23 @@ void LogRefusedEnterpriseSave(const EnterpriseFile& file) {
 
 }  // namespace
 
+bool EnterpriseFile::EnterpriseFileBytes(std::string& bytes) {
+  if (path.IsEmpty()) return false;
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("VORUN");
+  root.append_attribute("V").set_value(g_VersionText.GetString());
+  if (!OBJ.write_OBJ(&root, 0, 0, 0, 0, false, CTime())) return false;
+  bytes = XmlFileText(doc);
+  return true;
+}
+
 bool EnterpriseFile::SaveEnterpriseFile() {
   lastSave = SharedSave::kFailed;
   std::string bytes;
-  if (!EnterpriseFileBytes(*this, bytes)) return false;
+  return EnterpriseFileBytes(bytes) && SaveEnterpriseFileBytes(bytes);
+}
+
+bool EnterpriseFile::SaveEnterpriseFileBytes(std::string_view bytes) {
   CreateFolder(_base_patch);
   lastSave = SaveSharedFile(path, bytes, OBJ.stamp);
   LogRefusedEnterpriseSave(*this);
@@ -317,7 +319,7 @@ SharedTogether SaveEnterpriseFilesTogether(const std::vector<EnterpriseFile*>& f
   for (EnterpriseFile* file : files) file->lastSave = SharedSave::kFailed;
   for (size_t i = 0; i < files.size(); ++i) {
     std::string bytes;
-    if (!EnterpriseFileBytes(*files[i], bytes)) {
+    if (!files[i]->EnterpriseFileBytes(bytes)) {
       outcome.result = SharedSave::kFailed;
       outcome.refused = i;
       return outcome;
@@ -498,8 +500,9 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
                        const LoadedFileVisitor& visit, std::vector<CString>* unread,
-                       const LoadedFilePrepare& prepare) {
-  const size_t threads = WalkThreads(), ahead = kFilesAheadPerThread * threads;
+                       const LoadedFilePrepare& prepare, size_t ahead) {
+  const size_t threads = WalkThreads();
+  if (ahead == 0) ahead = kFilesAheadPerThread * threads;
   std::vector<EnterpriseFile> files(InOrderSlots(threads, ahead));
   std::vector<char> read(files.size()), prepared(files.size());
   return RunInOrderOnIoThreads(

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/enterprise_data.h"
@@ -39,6 +41,11 @@ struct EnterpriseFile {
   // path only as a new file; false otherwise, and ChangedElsewhere then tells a file that
   // another program changed, made or removed from a failed write.
   [[nodiscard]] bool SaveEnterpriseFile();
+  // The bytes SaveEnterpriseFile would write, made of this object alone, so on any thread;
+  // false when the file has no path or its record cannot be written.
+  [[nodiscard]] bool EnterpriseFileBytes(std::string& bytes);
+  // SaveEnterpriseFile with the bytes EnterpriseFileBytes made of this object as it is.
+  [[nodiscard]] bool SaveEnterpriseFileBytes(std::string_view bytes);
   bool ChangedElsewhere() const { return lastSave == SharedSave::kChanged; }
   // The message of a save that returned false: "Файл предприятия изменен на другом
   // рабочем месте: <path>" when ChangedElsewhere, else the text given.
@@ -108,12 +115,12 @@ int LoadEnterpriseFile(const char* key, std::vector<EnterpriseData>& list, std::
 // before its visit: on the walk's thread that read it where the file needs no
 // translation of O, else on the caller's. It may compute from the file and the
 // reference books (what the calculation's lookups read), never from what the visits
-// change.
+// change. The reads run up to `ahead` files past the last visit (0: 32 a thread).
 using LoadedFileVisitor = std::function<bool(size_t index, EnterpriseFile& file, bool read)>;
 using LoadedFilePrepare = std::function<void(size_t index, EnterpriseFile& file)>;
 bool ForEachFileLoaded(const std::vector<CString>& paths, const YearQuarterSet* onlyPeriods,
                        const LoadedFileVisitor& visit, std::vector<CString>* unread = nullptr,
-                       const LoadedFilePrepare& prepare = {});
+                       const LoadedFilePrepare& prepare = {}, size_t ahead = 0);
 // LoadEnterpriseFile of each key (with a period set, only its periods), the data folder
 // searched once and the files read on the walk's threads; the visitor is given the sites
 // of each key that has any, on the caller's thread in key order, and stops the walk by

@@ -95,13 +95,14 @@ TEST(XmlFile, DoublesAreWrittenWith14Digits) {
 
 // Every double reads as printf's "%.14g" with a three-digit exponent gives it: the
 // values whose shortest text has 14 digits or fewer (laid out from it) and the others
-// (rounded), at the edges of the fixed and exponent forms, subnormal, of money and of
-// random bits.
+// (rounded), at the edges of the fixed and exponent forms, subnormal, of money, of
+// thousandths (laid out from their count) and of random bits.
 TEST(XmlFile, DoublesAreWrittenAsPrintfWrites) {
   std::vector<double> values = {0.0, -0.0, 1e14, 99999999999999.0, 100000000000000.0, 1e13, 0.0001, 0.00012345,
                                 0.00001, 9.99999999999995e-5, 1.5e-300, 5e-324, 2.2250738585072014e-308,
                                 1.7976931348623157e308, 12345678901234.5, 1234567890123.45, 0.30000000000000004,
-                                -1e100, 123.0, 1e21, 0.1, 2.5, 1e-310};
+                                -1e100, 123.0, 1e21, 0.1, 2.5, 1e-310, 0.001, -0.125, 0.0005,
+                                99999999999.999, 100000000000.5, 4.75};
   std::mt19937_64 random(131);
   for (int i = 0; i < 30000; ++i) {
     uint64_t bits = random();
@@ -109,6 +110,7 @@ TEST(XmlFile, DoublesAreWrittenAsPrintfWrites) {
     std::memcpy(&any, &bits, sizeof any);
     if (std::isfinite(any)) values.push_back(any);
     values.push_back(static_cast<double>(static_cast<int64_t>(random() % 100000000000)) / 100);
+    values.push_back(static_cast<double>(static_cast<int64_t>(random() % 200000000000000) - 100000000000000) / 1000);
     values.push_back(static_cast<double>(random() % 1000000) * std::pow(10.0, static_cast<int>(random() % 40) - 20));
   }
   pugi::xml_document doc;

@@ -366,6 +366,45 @@ TEST(ArchIndex, TwoDropsOfANewYearFillOneGroupPerKind) {
   EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }
 
+// A drop of many statements, read on the walk's threads: the readers' warnings are said in
+// the files' order, a file its reader rejects and one without a date are left out, and
+// every other file is archived into its year's group.
+TEST(ArchIndex, ADropsWarningsAreSaidInFileOrder) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  struct : TreasuryDropProgress {
+    void Step(const CString&) override {}
+  } progress;
+  C_ARCH archive;
+  archive._load(kOrg, 1);
+  TreasuryDropLists lists;
+  std::vector<std::string> warned;
+  for (int i = 0; i < 40; ++i) {
+    const std::string path = folder.dir.file("in/s" + std::to_string(i) + ".vt1");
+    std::string text = StatementText(i % 2 ? "14.05.2025" : "14.05.2024", {"S" + std::to_string(i)});
+    if (i % 3 == 0) {
+      // A short line of i / 3 + 4 fields, which the reader names.
+      text += "VTOPER" + std::string(static_cast<size_t>(i / 3 + 3), '|') + "\r\n";
+      warned.push_back("err VTOPER size: " + std::to_string(i / 3 + 4) + " != 19");
+    }
+    if (i == 7) text = "NOT A TREASURY FILE\r\n";
+    if (i == 8) text = StatementText("", {"S8"});
+    WriteBytes(path, text);
+    lists.statements.push_back(path.c_str());
+  }
+  const TreasuryDropCounts counts = ArchiveTreasuryFiles(lists, archive, false, progress);
+  EXPECT_EQ(counts.found[0], 40);
+  EXPECT_EQ(counts.archived[0], 38);
+  EXPECT_EQ(messages.texts, warned);
+  C_ARCH stored;
+  ASSERT_TRUE(stored._load(kOrg, 1));
+  std::vector<std::string> groups;
+  for (const C_ARCH_GROUP& g : stored._GROUP_v)
+    groups.push_back(std::string(g._G_NAME.GetString()) + ": " + std::to_string(g._G_DOC_v.size()));
+  std::sort(groups.begin(), groups.end());
+  EXPECT_EQ(groups, (std::vector<std::string>{"Выписка ФК. 2024 год.: 19", "Выписка ФК. 2025 год.: 19"}));
+}
+
 // Another workstation makes the group of a kind and year while this one waits for the
 // index's lock, after this one listed the archive: under the lock the group is found, not
 // made a second time.

@@ -4,6 +4,8 @@
 
 #include "common/path_keys.h"
 #include "documents/archive/c_arch.h"
+#include "payments/treasury/treasury_text.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 
 namespace treasury_drop {
@@ -37,6 +39,9 @@ int GroupOf(C_ARCH& archive, const DropKind& kind, int year) {
   return index;
 }
 
+// How many files a walk's thread reads ahead of the one whose group is looked for.
+constexpr size_t kDatesAheadPerThread = 16;
+
 // The files of one kind and year that go into one group.
 struct GroupFiles {
   int group;
@@ -45,27 +50,52 @@ struct GroupFiles {
   std::vector<C_ARCH_DOC> docs;
 };
 
+// A file's date as its reader gives it, read on a walk's thread, with the reader's warnings.
+struct DateRead {
+  bool read = false;
+  CTime date;
+  std::vector<CString> messages;
+};
+
 // Reads each file's date and puts it with the group of its kind and year, each group
 // looked for once; a file without a date, or whose group cannot be made, is left out.
+// The dates are read on the walk's threads; each file's warnings are said, and its group
+// looked for, in file order on the caller's.
 std::vector<GroupFiles> FilesByGroup(C_ARCH& archive, const std::vector<CString>* const files[3]) {
-  std::vector<GroupFiles> groups;
+  std::vector<std::pair<int, const CString*>> dropped;
   for (int k = 0; k < 3; ++k)
-    for (const CString& path : *files[k]) {
-      CTime date;
-      if (!ReadTreasuryFileDate(kKinds[k].type, path, date) || date.GetTime() == 0) continue;
-      const int year = date.GetYear();
-      auto at = std::find_if(groups.begin(), groups.end(),
-                             [&](const GroupFiles& g) { return g.kind == k && g.year == year; });
-      if (at == groups.end()) {
-        const int index = GroupOf(archive, kKinds[k], year);
-        if (index < 0) continue;
-        at = groups.insert(groups.end(), GroupFiles{index, k, year, {}});
-      }
-      C_ARCH_DOC doc;
-      doc._D_SRC_PATH = path;
-      doc._D_DATE = date;
-      at->docs.push_back(doc);
-    }
+    for (const CString& path : *files[k]) dropped.emplace_back(k, &path);
+  const size_t threads = WalkThreads(), ahead = kDatesAheadPerThread * threads;
+  std::vector<DateRead> slots(InOrderSlots(threads, ahead));
+  std::vector<GroupFiles> groups;
+  RunInOrderOnIoThreads(
+      dropped.size(),
+      [&](size_t i, size_t slot) {
+        DateRead& dated = slots[slot];
+        const HeldTreasuryMessages held(dated.messages);
+        dated.date = CTime();
+        dated.read = ReadTreasuryFileDate(kKinds[dropped[i].first].type, *dropped[i].second, dated.date);
+      },
+      [&](size_t i, size_t slot) {
+        DateRead& dated = slots[slot];
+        SayTreasuryMessages(dated.messages);
+        if (!dated.read || dated.date.GetTime() == 0) return true;
+        const auto [k, path] = dropped[i];
+        const int year = dated.date.GetYear();
+        auto at = std::find_if(groups.begin(), groups.end(),
+                               [&](const GroupFiles& g) { return g.kind == k && g.year == year; });
+        if (at == groups.end()) {
+          const int index = GroupOf(archive, kKinds[k], year);
+          if (index < 0) return true;
+          at = groups.insert(groups.end(), GroupFiles{index, k, year, {}});
+        }
+        C_ARCH_DOC doc;
+        doc._D_SRC_PATH = *path;
+        doc._D_DATE = dated.date;
+        at->docs.push_back(doc);
+        return true;
+      },
+      threads, ahead);
   return groups;
 }
 

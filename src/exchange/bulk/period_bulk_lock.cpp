@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "calc/period_amounts.h"
+#include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
 #include "model/enterprise_file.h"
 #include "common/shared_file.h"
@@ -38,7 +40,32 @@ int LockFile(EnterpriseFile& file, CTime from, CTime to, int32_t userId, CTime n
 struct FileCounts {
   int locked = 0;
   bool givenIds = false;
+  bool Saved() const { return givenIds || locked > 0; }
 };
+
+// Gives the file read its site number, its missing identifiers and its subject, and
+// locks its periods in range.
+FileCounts LockRead(EnterpriseFile& file, CTime from, CTime to, int32_t userId, const BulkClock& clock) {
+  file.OBJ.___I = SiteNumberOfFile(file.path);
+  FileCounts made;
+  made.givenIds = file.OBJ.make_IDs();
+  file.OBJ.set_S_from_M();
+  made.locked = LockFile(file, from, to, userId, clock.now());
+  return made;
+}
+
+// What a walk's thread made of one file: its locks, the bytes of its save, and the
+// messages of its calculation, to be said on the caller's thread.
+struct Prepared {
+  FileCounts counts;
+  bool bytesMade = false;
+  std::string bytes;
+  CoefficientMessages messages;
+};
+
+// The walk reads this many files ahead of the saves, a commit's worth: the files of the
+// next commit are read, locked and written out while one is put in place.
+constexpr size_t kFilesAhead = 256;
 
 // A file read again this often after another program changed it between its read and
 // its commit is left as that program saved it and named as not saved.
@@ -56,8 +83,9 @@ class Saves {
   void BeforeRead(const CString& path) {
     if (commit_.Holds(path)) Commit();
   }
-  void Save(EnterpriseFile& file, const FileCounts& counts) {
-    if (!file.SaveEnterpriseFile()) {
+  // The file's save of the bytes made of it (when made).
+  void Save(EnterpriseFile& file, const FileCounts& counts, const std::string* bytes = nullptr) {
+    if (!(bytes ? file.SaveEnterpriseFileBytes(*bytes) : file.SaveEnterpriseFile())) {
       counts_.notSaved.push_back(file.path);
       return;
     }
@@ -118,11 +146,12 @@ class Saves {
 
 BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange& range, int32_t userId,
                            BulkProgress& progress, const BulkClock& clock) {
+  using namespace period_bulk_lock;
   BulkLockCounts counts;
   const CTime from = LockQuarterStart(range.yearFrom, range.quarterFrom);
   const CTime to = LockQuarterStart(range.yearTo, range.quarterTo);
   progress.Title("Блокировка периодов...");
-  period_bulk_lock::Saves saves(counts);
+  Saves saves(counts);
   const auto lockFile = [&](const CString& path, bool again) {
     saves.BeforeRead(path);
     EnterpriseFile file;
@@ -134,20 +163,40 @@ BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange
       }
       return;
     }
-    file.OBJ.___I = SiteNumberOfFile(path);
-    period_bulk_lock::FileCounts made;
-    made.givenIds = file.OBJ.make_IDs();
+    const FileCounts made = LockRead(file, from, to, userId, clock);
     if (!made.givenIds && !again) ++counts.hadIds;
-    file.OBJ.set_S_from_M();
-    made.locked = period_bulk_lock::LockFile(file, from, to, userId, clock.now());
-    if (made.givenIds || made.locked > 0) saves.Save(file, made);
+    if (made.Saved()) saves.Save(file, made);
   };
-  for (const CString& path : EnterpriseFilesOfKeys(keys)) {
-    if (!progress.Continue()) break;
-    progress.Count(FileNameOf(path));
-    lockFile(path, false);
-    saves.LockChangedAgain(lockFile, false);
-  }
+  // Each file is read, locked and written out on the walk's threads; its save is made in
+  // file order on this one. A file met again is read once the saves before it are made.
+  ReadyRecalcForThreads();
+  const std::vector<CString> paths = EnterpriseFilesOfKeys(keys);
+  std::vector<Prepared> prepared(paths.size());
+  std::set<std::string> met;
+  ForEachFileLoaded(
+      paths, nullptr,
+      [&](size_t i, EnterpriseFile& file, bool read) {
+        if (!progress.Continue()) return false;
+        progress.Count(FileNameOf(paths[i]));
+        Prepared made = std::move(prepared[i]);
+        if (!met.insert(paths[i].str()).second) {
+          lockFile(paths[i], false);
+        } else if (read) {
+          made.messages.Say();
+          if (!made.counts.givenIds) ++counts.hadIds;
+          if (made.counts.Saved()) saves.Save(file, made.counts, made.bytesMade ? &made.bytes : nullptr);
+        }
+        saves.LockChangedAgain(lockFile, false);
+        return true;
+      },
+      nullptr,
+      [&](size_t i, EnterpriseFile& file) {
+        Prepared& made = prepared[i];
+        const HeldCoefficientMessages held(made.messages);
+        made.counts = LockRead(file, from, to, userId, clock);
+        if (made.counts.Saved()) made.bytesMade = file.EnterpriseFileBytes(made.bytes);
+      },
+      kFilesAhead);
   saves.LockChangedAgain(lockFile, true);
   return counts;
 }

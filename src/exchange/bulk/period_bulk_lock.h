@@ -27,6 +27,7 @@ CTime LockQuarterStart(int year, int quarter);
 // Locks by the range in the files of the keys for the user (its id goes into _UID).
 // A file is saved only when a period was locked or an identifier made. Stops before the
 // next file once the user asks; what was saved stays.
-// The files not saved are also in the error files.
+// The files not saved are also in the error files. The files are read and locked on the
+// walk's threads, which ask the clock there, and saved in file order on the caller's.
 BulkLockCounts LockPeriods(const std::vector<CString>& keys, const BulkLockRange& range, int32_t userId,
                            BulkProgress& progress, const BulkClock& clock = {});

@@ -106,7 +106,27 @@ bool ReadArchived(const CString& path, std::string& bytes) {
 
 }  // namespace treasury_text
 
-void TreasuryMessage(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+namespace treasury_text {
+
+thread_local std::vector<CString>* g_heldMessages = nullptr;
+
+}  // namespace treasury_text
+
+void TreasuryMessage(const char* text) {
+  if (treasury_text::g_heldMessages) treasury_text::g_heldMessages->emplace_back(text);
+  else AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+HeldTreasuryMessages::HeldTreasuryMessages(std::vector<CString>& into) : previous_(treasury_text::g_heldMessages) {
+  treasury_text::g_heldMessages = &into;
+}
+
+HeldTreasuryMessages::~HeldTreasuryMessages() { treasury_text::g_heldMessages = previous_; }
+
+void SayTreasuryMessages(std::vector<CString>& held) {
+  for (const CString& text : held) TreasuryMessage(text);
+  held.clear();
+}
 
 void SplitTreasuryFields(std::string& bytes, const std::function<bool(TreasuryFieldViews&, int)>& onLine) {
   TreasuryFieldViews fields;

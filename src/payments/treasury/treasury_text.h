@@ -97,5 +97,19 @@ class TreasuryDates {
 };
 // Whether the text reads as the number 0 from its start (all zeros, or no number).
 bool ReadsAsZero(const CString& text);
-// Shows a warning of the readers.
+// Shows a warning of the readers; held instead while a HeldTreasuryMessages of the thread lives.
 void TreasuryMessage(const char* text);
+// While it lives, the readers' warnings on this thread are held in `into`, in order, so that
+// a read on a walk's thread has them said on the caller's (SayTreasuryMessages).
+class HeldTreasuryMessages {
+ public:
+  explicit HeldTreasuryMessages(std::vector<CString>& into);
+  ~HeldTreasuryMessages();
+  HeldTreasuryMessages(const HeldTreasuryMessages&) = delete;
+  HeldTreasuryMessages& operator=(const HeldTreasuryMessages&) = delete;
+
+ private:
+  std::vector<CString>* previous_;
+};
+// Shows the warnings held, in order, and empties the list.
+void SayTreasuryMessages(std::vector<CString>& held);
