@@ -50,6 +50,7 @@ struct KeptListing {
   ino_t inode = 0;
   timespec modified{};
   bool settled = false;  // the folder had not changed for two seconds when it was listed
+  bool onShare = false;  // the folder lies on a file server's share
   Clock::time_point listedAt;
   Clock::time_point usedAt;
   // The names as listed, in ListedOrder: a large folder is sorted once, not built as a tree.
@@ -94,13 +95,14 @@ bool SameName(const ListedName& a, const ListedName& b) { return a.folded == b.f
 // new copy in, a file whose temporary replacement lies in the folder is listed as there.
 // Called with the names in order.
 void ListFilesBeingPlaced(KeptListing& kept) {
+  if (!kept.onShare) return;
   std::vector<ListedName> placed;
   for (const ListedName& name : kept.names) {
     const std::string target = ReplacedFileName(name.disk.c_str());
     if (!target.empty() && !std::binary_search(kept.names.begin(), kept.names.end(), MakeListedName(target), ListedOrder()))
       placed.push_back(MakeListedName(target));
   }
-  if (placed.empty() || !FolderOnShare(StatPath(kept.folder))) return;
+  if (placed.empty()) return;
   for (ListedName& name : placed) {
     name.type = DT_REG;
     kept.names.push_back(std::move(name));
@@ -158,8 +160,9 @@ KeptListing& SlotFor(const std::string& folder) {
 }
 
 // The folder's listing, listed anew when it is not to be trusted (or when asked); none
-// when the folder cannot be listed. Called with the mutex held.
-KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
+// when the folder cannot be listed. Called with the mutex held, and with whether the
+// folder lies on a share found before it was taken (finding that may look a folder up).
+KeptListing* CurrentListing(const std::string& folder, bool onShare, bool listAnew) {
   const Clock::time_point until = Clock::now() + kClientFaultWait;
   for (int attempt = 0;; ++attempt) {
     // The folder's state as its server has it: a share's client would give what it kept.
@@ -171,6 +174,7 @@ KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
       const Clock::time_point now = Clock::now();
       KeptListing& kept = SlotFor(folder);
       kept.usedAt = now;
+      kept.onShare = onShare;
       const bool listed = kept.listedAt != Clock::time_point();
       if (listed && !listAnew && SameFolderState(kept, st) && (kept.settled || now - kept.listedAt < kTrusted))
         return &kept;
@@ -178,7 +182,7 @@ KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
     }
     const int error = errno;
     Forget(folder);
-    if (!AgainAfterClientFault(StatPath(folder), error, attempt, until)) return nullptr;
+    if (!onShare || !PausedForClientFault(error, attempt, until)) return nullptr;
   }
 }
 
@@ -218,13 +222,14 @@ bool EntryExists(const std::string& folder, const std::string& disk) {
 std::string ListedNameNoCase(const std::string& folder, const std::string& programName) {
   using namespace folder_listing;
   const std::string folded = Folded(programName);
+  const bool onShare = FolderOnShare(StatPath(folder));
   std::lock_guard<std::mutex> lock(g_mutex);
-  KeptListing* kept = CurrentListing(folder, false);
+  KeptListing* kept = CurrentListing(folder, onShare, false);
   if (!kept) return std::string();
   std::string found = LowestSpelling(*kept, folded);
   // A kept spelling that has gone since: the folder is listed anew.
   if (!found.empty() && !EntryExists(folder, found)) {
-    kept = CurrentListing(folder, true);
+    kept = CurrentListing(folder, onShare, true);
     found = kept ? LowestSpelling(*kept, folded) : std::string();
   }
   return found;
@@ -234,8 +239,9 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
                        const std::function<void(const ListedName&)>& take) {
   using namespace folder_listing;
   const std::string folded = Folded(programPrefix);
+  const bool onShare = FolderOnShare(StatPath(folder));
   std::lock_guard<std::mutex> lock(g_mutex);
-  KeptListing* kept = CurrentListing(folder, false);
+  KeptListing* kept = CurrentListing(folder, onShare, false);
   if (!kept) return false;
   MergeAdded(*kept);
   for (auto it = LowerBound(*kept, folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)

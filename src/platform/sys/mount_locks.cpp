@@ -105,18 +105,24 @@ bool Networked(const std::string& type) {
 }
 
 // The file system of a folder as this program's mounts give it, each folder read once.
+// The folder is judged without the table's lock held: finding its spelling on disk may
+// look up a folder above it.
 FolderFileSystem OwnFileSystemOf(const char* folder) {
   static std::mutex mutex;
   static std::unordered_map<std::string, FolderFileSystem> judged;
-  std::lock_guard<std::mutex> hold(mutex);
-  const auto found = judged.find(folder);
-  if (found != judged.end()) return found->second;
-  // A folder that is not there has no file system: the table is not read for it.
+  {
+    std::lock_guard<std::mutex> hold(mutex);
+    const auto found = judged.find(folder);
+    if (found != judged.end()) return found->second;
+  }
+  // A folder that is not there has no file system: the table is not read for it. The
+  // folder is a path as on disk or as the program spells it.
   char real[PATH_MAX];
-  if (!realpath(NativePath(folder).c_str(), real)) return FolderFileSystem();
+  if (!realpath(folder, real) && !realpath(NativePath(folder).c_str(), real)) return FolderFileSystem();
   std::string mountinfo;
   if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return FolderFileSystem();
-  const FolderFileSystem system = FileSystemOf(mountinfo, folder);
+  const FolderFileSystem system = SystemAt(mountinfo, real);
+  std::lock_guard<std::mutex> hold(mutex);
   if (!system.type.empty()) judged.emplace(folder, system);
   return system;
 }
@@ -126,6 +132,10 @@ FolderFileSystem OwnFileSystemOf(const char* folder) {
 FolderFileSystem FileSystemOf(const std::string& mountinfo, const char* folder) {
   char real[PATH_MAX];
   if (!realpath(NativePath(folder).c_str(), real)) return FolderFileSystem();
+  return SystemAt(mountinfo, real);
+}
+
+FolderFileSystem SystemAt(const std::string& mountinfo, const std::string& path) {
   const std::vector<Mount> mounts = ReadTable(mountinfo);
   // The root: the mount at "/" whose parent lies outside the table (or is itself).
   std::unordered_set<std::string> ids;
@@ -135,7 +145,6 @@ FolderFileSystem FileSystemOf(const std::string& mountinfo, const char* folder) 
     if (!holder && m.point == "/" && (m.parent == m.id || !ids.count(m.parent))) holder = &m;
   if (!holder) return FolderFileSystem();
   holder = Covering(mounts, holder, "/");
-  const std::string path = real;
   for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
     holder = Covering(mounts, holder, path.substr(0, end));
     if (end == std::string::npos) return holder->system;
@@ -154,7 +163,11 @@ bool LocksReachOtherMachines(const char* folder) {
 bool FolderOnShare(const char* folder) { return Networked(OwnFileSystemOf(folder).type); }
 
 bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until) {
-  if (error != EIO || std::chrono::steady_clock::now() >= until || !FolderOnShare(folder)) return false;
+  return error == EIO && FolderOnShare(folder) && PausedForClientFault(error, attempt, until);
+}
+
+bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::time_point until) {
+  if (error != EIO || std::chrono::steady_clock::now() >= until) return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(5 << std::min(attempt, 4)));
   return true;
 }

@@ -18,6 +18,8 @@ struct FolderFileSystem {
 // step the mount made there over the one that holds the step before, the last of them
 // where one was mounted over another. Empty for a folder that does not exist.
 FolderFileSystem FileSystemOf(const std::string& mountinfo, const char* folder);
+// The same for a path resolved already (no link, no "." or ".." in it).
+FolderFileSystem SystemAt(const std::string& mountinfo, const std::string& path);
 
 // The file system under the folder (its type, with the mount option that keeps the locks
 // local: "fuse.sshfs", "cifs nobrl") when it keeps byte-range locks to its client; empty
@@ -29,13 +31,16 @@ std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folde
 // mount of the kernel without "nobrl", NFS with its lock service); false where that is
 // not known.
 bool LocksReachOtherMachines(const char* folder);
-// Whether it lies on a file server's share: a network file system or a FUSE client.
+// Whether it lies on a file server's share: a network file system or a FUSE client. The
+// folder may be given as on disk or as the program spells it.
 bool FolderOnShare(const char* folder);
 // A share's client may fail any call with EIO for a moment (smbnetfs fails every call on
 // its mount for a second or more after one of its requests went wrong): whether a call on
 // the folder that failed with the error is to be made again, once this has paused; false
 // for another error, off a share, or once `until` has passed.
 bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until);
+// The same for a folder known to lie on a share.
+bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::time_point until);
 // How long a call is made again for AgainAfterClientFault.
 constexpr std::chrono::seconds kClientFaultWait{5};
 // Whether an exclusive create of a file in it (O_CREAT|O_EXCL) is exclusive among all the
