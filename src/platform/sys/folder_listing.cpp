@@ -99,8 +99,9 @@ void ListFilesBeingPlaced(KeptListing& kept) {
   std::vector<ListedName> placed;
   for (const ListedName& name : kept.names) {
     const std::string target = ReplacedFileName(name.disk.c_str());
-    if (!target.empty() && !std::binary_search(kept.names.begin(), kept.names.end(), MakeListedName(target), ListedOrder()))
-      placed.push_back(MakeListedName(target));
+    if (target.empty()) continue;
+    ListedName named = MakeListedName(target);
+    if (!std::binary_search(kept.names.begin(), kept.names.end(), named, ListedOrder())) placed.push_back(std::move(named));
   }
   if (placed.empty()) return;
   for (ListedName& name : placed) {
@@ -160,9 +161,13 @@ KeptListing& SlotFor(const std::string& folder) {
 }
 
 // The folder's listing, listed anew when it is not to be trusted (or when asked); none
-// when the folder cannot be listed. Called with the mutex held, and with whether the
-// folder lies on a share found before it was taken (finding that may look a folder up).
-KeptListing* CurrentListing(const std::string& folder, bool onShare, bool listAnew) {
+// when the folder cannot be listed. Called with the mutex held. A listing that its share's
+// client fails for a moment is tried again: whether the folder is on a share is judged
+// when it is there, and known from its kept listing when it fails.
+KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
+  bool onShare = false;
+  for (const auto& kept : g_kept)
+    if (kept->folder == folder) onShare = kept->onShare;
   const Clock::time_point until = Clock::now() + kClientFaultWait;
   for (int attempt = 0;; ++attempt) {
     // The folder's state as its server has it: a share's client would give what it kept.
@@ -174,7 +179,7 @@ KeptListing* CurrentListing(const std::string& folder, bool onShare, bool listAn
       const Clock::time_point now = Clock::now();
       KeptListing& kept = SlotFor(folder);
       kept.usedAt = now;
-      kept.onShare = onShare;
+      kept.onShare = onShare = FolderOnShareAsOnDisk(StatPath(folder));
       const bool listed = kept.listedAt != Clock::time_point();
       if (listed && !listAnew && SameFolderState(kept, st) && (kept.settled || now - kept.listedAt < kTrusted))
         return &kept;
@@ -222,14 +227,13 @@ bool EntryExists(const std::string& folder, const std::string& disk) {
 std::string ListedNameNoCase(const std::string& folder, const std::string& programName) {
   using namespace folder_listing;
   const std::string folded = Folded(programName);
-  const bool onShare = FolderOnShare(StatPath(folder));
   std::lock_guard<std::mutex> lock(g_mutex);
-  KeptListing* kept = CurrentListing(folder, onShare, false);
+  KeptListing* kept = CurrentListing(folder, false);
   if (!kept) return std::string();
   std::string found = LowestSpelling(*kept, folded);
   // A kept spelling that has gone since: the folder is listed anew.
   if (!found.empty() && !EntryExists(folder, found)) {
-    kept = CurrentListing(folder, onShare, true);
+    kept = CurrentListing(folder, true);
     found = kept ? LowestSpelling(*kept, folded) : std::string();
   }
   return found;
@@ -239,9 +243,8 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
                        const std::function<void(const ListedName&)>& take) {
   using namespace folder_listing;
   const std::string folded = Folded(programPrefix);
-  const bool onShare = FolderOnShare(StatPath(folder));
   std::lock_guard<std::mutex> lock(g_mutex);
-  KeptListing* kept = CurrentListing(folder, onShare, false);
+  KeptListing* kept = CurrentListing(folder, false);
   if (!kept) return false;
   MergeAdded(*kept);
   for (auto it = LowerBound(*kept, folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)

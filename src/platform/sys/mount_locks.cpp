@@ -105,9 +105,10 @@ bool Networked(const std::string& type) {
 }
 
 // The file system of a folder as this program's mounts give it, each folder read once.
-// The folder is judged without the table's lock held: finding its spelling on disk may
-// look up a folder above it.
-FolderFileSystem OwnFileSystemOf(const char* folder) {
+// The folder is a path as on disk or, where asOnDisk is false, as the program spells it;
+// it is judged without the table's lock held: finding its spelling on disk may look up a
+// folder above it.
+FolderFileSystem OwnFileSystemOf(const char* folder, bool asOnDisk = false) {
   static std::mutex mutex;
   static std::unordered_map<std::string, FolderFileSystem> judged;
   {
@@ -115,10 +116,9 @@ FolderFileSystem OwnFileSystemOf(const char* folder) {
     const auto found = judged.find(folder);
     if (found != judged.end()) return found->second;
   }
-  // A folder that is not there has no file system: the table is not read for it. The
-  // folder is a path as on disk or as the program spells it.
+  // A folder that is not there has no file system: the table is not read for it.
   char real[PATH_MAX];
-  if (!realpath(folder, real) && !realpath(NativePath(folder).c_str(), real)) return FolderFileSystem();
+  if (!realpath(folder, real) && (asOnDisk || !realpath(NativePath(folder).c_str(), real))) return FolderFileSystem();
   std::string mountinfo;
   if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return FolderFileSystem();
   const FolderFileSystem system = SystemAt(mountinfo, real);
@@ -161,6 +161,8 @@ bool LocksReachOtherMachines(const char* folder) {
 }
 
 bool FolderOnShare(const char* folder) { return Networked(OwnFileSystemOf(folder).type); }
+
+bool FolderOnShareAsOnDisk(const char* folder) { return Networked(OwnFileSystemOf(folder, true).type); }
 
 bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until) {
   return error == EIO && FolderOnShare(folder) && PausedForClientFault(error, attempt, until);

@@ -39,6 +39,9 @@ bool FolderOnShare(const char* folder);
 // the folder that failed with the error is to be made again, once this has paused; false
 // for another error, off a share, or once `until` has passed.
 bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until);
+// FolderOnShare of a folder given as on disk, which looks no name up: for a caller that
+// holds the folder listings' lock.
+bool FolderOnShareAsOnDisk(const char* folder);
 // The same for a folder known to lie on a share.
 bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::time_point until);
 // How long a call is made again for AgainAfterClientFault.
