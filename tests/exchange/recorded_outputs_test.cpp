@@ -122,18 +122,29 @@ TEST_F(RecordedRuns, ThePacketExportWritesTheRecordedPackets) {
 
 TEST_F(RecordedRuns, PacketsImportIntoTheRecordedItems) {
   WriteBytes(dir_.file("classic.xml"), ConvertCodePage(kClassic, CP_1251, CP_UTF8).str());
-  _VORUN_XML_EXPORT set;
   for (const std::string packet : {"golden_1_8.xml", "onvos_1_0.xml", "packet_1_2_cp1251.xml", "packet_1_3_utf8.xml"})
     CopyFileTo(FixturePath("exchange/packet/" + packet).c_str(), dir_.file(packet).c_str(), false);
-  for (const char* packet : {"classic.xml", "golden_1_8.xml", "onvos_1_0.xml", "packet_1_2_cp1251.xml",
-                             "packet_1_3_utf8.xml"})
-    ImportPtkPackets(set, dir_.file(packet).c_str());
-  std::string told;
-  for (const std::string& text : messages_.texts) told += text + "\n";
-  for (const std::string& text : trace_.Texts()) told += text + "\n";
-  // The messages name the packets by the test's own folder.
-  for (size_t at; (at = told.find(dir_.path())) != std::string::npos;) told.erase(at, dir_.path().size());
-  ExpectRecorded(ItemsWritten(set.zERA_v, dir_.file("items.xml")) + told, "packet_items.xml");
+  // Read by the packet reader itself, and through the import dispatcher, which hands it
+  // the document it parsed in its own text form.
+  InstallPtkPacketImport();
+  for (const bool dispatched : {false, true}) {
+    SCOPED_TRACE(dispatched ? "dispatched" : "read alone");
+    _VORUN_XML_EXPORT set;
+    messages_.texts.clear();
+    trace_.Clear();
+    for (const char* packet : {"classic.xml", "golden_1_8.xml", "onvos_1_0.xml", "packet_1_2_cp1251.xml",
+                               "packet_1_3_utf8.xml"}) {
+      if (dispatched) set._import(dir_.file(packet).c_str(), 0, 0, 0, 1, false);
+      else ImportPtkPackets(set, dir_.file(packet).c_str());
+    }
+    std::string told;
+    for (const std::string& text : messages_.texts) told += text + "\n";
+    for (const std::string& text : trace_.Texts()) told += text + "\n";
+    // The messages name the packets by the test's own folder.
+    for (size_t at; (at = told.find(dir_.path())) != std::string::npos;) told.erase(at, dir_.path().size());
+    ExpectRecorded(ItemsWritten(set.zERA_v, dir_.file("items.xml")) + told, "packet_items.xml");
+  }
+  SetExchangeFileReader(ExchangeFileKind::Packet, nullptr);
 }
 
 TEST_F(RecordedRuns, TheExchangeFileImportsIntoTheRecordedSet) {

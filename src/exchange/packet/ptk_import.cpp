@@ -210,12 +210,15 @@ bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path)
 }
 
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
+  pugi::xml_document doc;
+  std::string bytes;
+  return ImportPtkPacket(set, LoadPtkPacket(doc, bytes, path) ? doc.document_element() : pugi::xml_node(), path);
+}
+
+bool ImportPtkPacket(_VORUN_XML_EXPORT& set, const pugi::xml_node& root, const CString& path) {
   using namespace ptk_import;
   const ptk_frame::LookupMemo memo;
   // One parse serves both layouts; the organisations are read in the layout chosen.
-  pugi::xml_document doc;
-  std::string bytes;
-  const pugi::xml_node root = LoadPtkPacket(doc, bytes, path) ? doc.document_element() : pugi::xml_node();
   PtkHeaderInfo header;
   if (ReadPtkPacketOnvos(header, root, false) == 0) {
     TellNoObjects(path);
@@ -241,8 +244,9 @@ bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path) {
 }
 
 namespace ptk_import {
-bool ReadPacketFile(_VORUN_XML_EXPORT& set, pugi::xml_node, const CString& path, bool) {
-  return ImportPtkPackets(set, path);
+// The dispatcher has parsed the file already: its document is read as it stands.
+bool ReadPacketFile(_VORUN_XML_EXPORT& set, pugi::xml_node root, const CString& path, bool) {
+  return ImportPtkPacket(set, root, path);
 }
 }  // namespace ptk_import
 

@@ -26,6 +26,10 @@ bool LoadPtkPacket(pugi::xml_document& doc, std::string& text, const char* path)
 // supported (after the message).
 bool ImportPtkPackets(_VORUN_XML_EXPORT& set, const CString& path);
 
+// The same for a packet already parsed (in either text form), root its document's
+// element or null when the file did not parse; path names it in the messages.
+bool ImportPtkPacket(_VORUN_XML_EXPORT& set, const pugi::xml_node& root, const CString& path);
+
 // Every organisation of the classic packet's root into zERA_v, the packet holding its
 // header (ReadPtkHeader); each is read as ReadPtkPacket reads it. False, with nothing
 // imported, when an organisation's INN or a report year fails the check.
@@ -36,7 +40,7 @@ bool ImportPtkOrgInfo(_VORUN_XML_EXPORT& set, _PTK_PACKET& packet, const pugi::x
 // hold: packet INNs name files later.
 bool IsValidPacketInn(const CString& inn);
 
-// Installs ImportPtkPackets as the exchange dispatcher's reader of packet files.
+// Installs ImportPtkPacket as the exchange dispatcher's reader of packet files.
 void InstallPtkPacketImport();
 
 // The section steps. Each takes the working list of the organisation, the
