@@ -9,7 +9,8 @@
 // payer written into its file of 8,000 against the same for that file (goal 1.5); the
 // contract base read from 5,000 contract files against listing the folder (readdir and
 // a sort) and parsing them bare (goal 1.5). Floor and figure are taken kTurns times
-// each, in turn, and the lowest time of each kept.
+// each (the text reader's, of a few tens of milliseconds, kShortTurns), in turn, and the
+// lowest time of each kept.
 
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ constexpr int kDocuments = 20000;
 constexpr int kPayers = 2000;
 constexpr int kContractFiles = 5000;
 constexpr int kOnePayerDocuments = 8000;
+// The turns of the text reader's row, whose work takes a few tens of milliseconds.
+constexpr int kShortTurns = 4 * kTurns;
 
 // A folder of this run's own: two runs at once must not remove each other's files.
 std::filesystem::path Root() {
@@ -134,7 +137,8 @@ void TextReader(benchmark::State& state) {
                                          std::vector<PaymentRecord> statement;
                                          ReadBankStatement1C(path.c_str(), own, version, statement);
                                          if (statement.size() != kDocuments) state.SkipWithError("wrong count");
-                                       });
+                                       },
+                                       {}, kShortTurns);
     floor += f;
     figure += g;
   }

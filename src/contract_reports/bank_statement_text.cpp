@@ -35,10 +35,15 @@ void Say(const char* format, const char* text) {
   AfxMessageBox(message);
 }
 
-// Case-blind equality of whole texts, as the cp1251 comparison gives it; texts written
-// as expected, the usual case, are told by their bytes.
+// Case-blind equality of whole texts, as the cp1251 comparison gives it: only bytes that
+// differ are compared by their letters, so that texts of other words part at their
+// first differing letter and texts written as expected need no case mapping.
 bool MatchesNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a == b || cp1251::CompareNoCase(a, b) == 0);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && cp1251::ToLower(a[i]) != cp1251::ToLower(b[i])) return false;
+  }
+  return true;
 }
 
 bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
@@ -189,12 +194,9 @@ const DocumentKeyName kDocumentKeys[] = {
     {"Плательщик", DocumentKey::kPayer},       {"НазначениеПлатежа", DocumentKey::kPurpose},
     {"ДатаПоступило", DocumentKey::kReceived}, {"ДатаСписано", DocumentKey::kWrittenOff}};
 
-// Keys written as the format writes them, the usual case, are told by their bytes before
-// any is compared case-blind.
+// No two names of the table are equal case-blind, so one pass finds the key however it
+// is written.
 DocumentKey FindDocumentKey(std::string_view key) {
-  for (const DocumentKeyName& entry : kDocumentKeys) {
-    if (key == entry.name) return entry.key;
-  }
   for (const DocumentKeyName& entry : kDocumentKeys) {
     if (MatchesNoCase(key, entry.name)) return entry.key;
   }

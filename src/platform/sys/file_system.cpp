@@ -719,16 +719,14 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
 // Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
 // The room to read into: the file's size when the whole file is wanted, unless the caller
 // has room of its own to read into first.
-bool ReadOpenFile(int fd, size_t size, std::string& out, size_t room = 0) {
-  // Room below this is not worth a read that may not hold the file.
-  constexpr size_t kLeastRoom = 256;
+bool ReadOpenFile(int fd, size_t size, std::string& out) {
   // The size as the server has it: a share's client reads only to the end it kept, which
-  // is short of the file that another workstation saved a moment before.
+  // is short of the file that another workstation saved a moment before. Only the room
+  // of that size is cleared before the read fills it.
   struct stat st;
   const bool known = FreshStatOpen(fd, st);
   size_t expected = size;
-  if (size == std::string::npos && room >= kLeastRoom) expected = room - 1;
-  else if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
   const bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
   const int error = errno;
   close(fd);
@@ -1161,16 +1159,13 @@ FolderFiles::~FolderFiles() {
 }
 
 bool FolderFiles::Read(size_t i, std::string& out) const {
-  // The room out kept from the files before is read into without asking this file's
-  // size: a file of that room or less takes a read and the read that finds its end. The
-  // room is what a file twice the last one's size needs at most, so that one large file
-  // does not have the room of every file after it cleared for its size.
-  const size_t room = std::min(out.capacity(), 2 * out.size() + 4096);
+  // The room out kept from the files before is read into: a file of that room or less
+  // takes one read and no allocation.
   out.clear();
   const char* name = names_[i].disk.c_str();
   const auto read = [&] {
     const int fd = openat(folder_, name, O_RDONLY | O_CLOEXEC);
-    return fd >= 0 && ReadOpenFile(fd, std::string::npos, out, room);
+    return fd >= 0 && ReadOpenFile(fd, std::string::npos, out);
   };
   return TryWhilePlaced(read, [&] { return Join(path_, name); });
 }
