@@ -8,14 +8,17 @@
 // threads as the program's commit and the folder flushed once; 8,000 payments of one
 // payer written into its file of 8,000 against the same for that file (goal 1.5); the
 // contract base read from 5,000 contract files against listing the folder (readdir and
-// a sort) and parsing them bare (goal 1.5). Floor and figure are taken kTurns times
+// a sort), parsing them in place, taking every value and ordering the contracts and
+// payments by date (goal 1.5). Floor and figure are taken kTurns times
 // each (the text reader's, of a few tens of milliseconds, kShortTurns), in turn, and the
 // lowest time of each kept.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -332,19 +335,101 @@ void GenerateContracts() {
   }
 }
 
-// The floor: the folder's names by readdir and a sort, and each contract file among them
-// read and parsed bare.
-void ParseBare() {
-  const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
-  for (const std::string& name : ListedNames(folder))
-    if (name.size() == 20 && name.ends_with("_dog.xml")) BareParse(folder + name);
+// The least work of reading the contract base: the folder's names by readdir and a sort;
+// each contract file among them parsed in place and every value the base holds taken
+// once (a payment's and a payment document's every attribute, a contract's own that its
+// record holds), a number into a double, a date into its day and any other text copied
+// out, an empty value left as the record makes it; then the contracts and the payments
+// put in date order by an index of their days.
+namespace base_floor {
+
+struct Dated {
+  int64_t day;
+  uint32_t place;
+  bool operator<(const Dated& other) const { return day != other.day ? day < other.day : place < other.place; }
+};
+
+struct Taken {
+  std::vector<Dated> contracts, payments;
+  double sum = 0;
+  size_t copied = 0;
+};
+
+// The attributes of a contract that its record in the base holds; a contract's other
+// attributes are not read into the base.
+bool ReportedOfContract(std::string_view name) {
+  static const std::unordered_set<std::string_view> names = {
+      "nom", "type", "data", "cpl", "pc", "ps", "pps", "otv", "iotv", "org_name",
+      "s1", "s1a", "s1r", "s2a", "s2r", "s3a", "s3r"};
+  return names.contains(name);
 }
+
+// The attributes of the element taken, every one or those `held` names; the day of the
+// one named `dated`, if any.
+int64_t TakeAttributes(const pugi::xml_node& element, const char* dated, Taken& taken, std::string& text,
+                       bool (*held)(std::string_view) = nullptr) {
+  int64_t day = -1;
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    const std::string_view value = attribute.value();
+    if (value.empty()) continue;  // a record's field as made
+    if (held && !held(attribute.name())) continue;
+    double number;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (read.ec == std::errc() && read.ptr == value.data() + value.size()) {
+      taken.sum += number;
+      continue;
+    }
+    const int64_t valueDay = FloorDayOfText(value);
+    if (valueDay >= 0) {
+      taken.sum += static_cast<double>(valueDay);
+      if (std::strcmp(attribute.name(), dated) == 0) day = valueDay;
+      continue;
+    }
+    text.assign(value);
+    taken.copied += text.size();
+  }
+  return day;
+}
+
+// Every value of the element and the elements below it taken.
+void TakeTree(const pugi::xml_node& element, Taken& taken, std::string& text) {
+  TakeAttributes(element, "", taken, text);
+  for (const pugi::xml_node child : element.children()) TakeTree(child, taken, text);
+}
+
+void ReadBase() {
+  const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
+  FloorBytes bytes;
+  std::string text;
+  Taken taken;
+  for (const std::string& name : ListedNames(folder)) {
+    if (name.size() != 20 || !name.ends_with("_dog.xml")) continue;
+    pugi::xml_document doc;
+    FloorParse(folder + name, bytes, doc);
+    const pugi::xml_node list = doc.child("DOG_LIST");
+    TakeAttributes(list, "", taken, text);
+    for (const pugi::xml_node e : list.child("FP").children("E")) {
+      const uint32_t place = static_cast<uint32_t>(taken.payments.size());
+      taken.payments.push_back({TakeAttributes(e, "T", taken, text), place});
+    }
+    for (const pugi::xml_node contract : list.children("DOG")) {
+      const uint32_t place = static_cast<uint32_t>(taken.contracts.size());
+      taken.contracts.push_back({TakeAttributes(contract, "data", taken, text, ReportedOfContract), place});
+      for (const pugi::xml_node child : contract.children()) TakeTree(child, taken, text);
+    }
+  }
+  std::sort(taken.payments.begin(), taken.payments.end());
+  std::sort(taken.contracts.begin(), taken.contracts.end());
+  benchmark::DoNotOptimize(taken);
+}
+
+}  // namespace base_floor
 
 void ContractBase(benchmark::State& state) {
   GenerateContracts();
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure(ParseBare, [&] {
+    const auto [f, g] = FloorAndFigure(base_floor::ReadBase, [&] {
       ContractReportBase base;
       BulkProgress progress;
       ReadAllContracts(base, progress);
