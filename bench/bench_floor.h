@@ -51,14 +51,18 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
 // decides neither.
 inline constexpr int kTurns = 5;
 
-// The lowest of kTurns timings of each, taken in turn: floor, figure, floor, figure...
+// The turns of a row of a millisecond or two, so that no interrupt or burst of another
+// program decides it.
+inline constexpr int kShortTurns = 60;
+
+// The lowest of `turns` timings of each, taken in turn: floor, figure, floor, figure...
 // `between`, untimed, runs after each figure: it undoes what a turn left that the first
 // turn did not meet.
 inline std::pair<double, double> FloorAndFigure(const std::function<void()>& floor,
                                                 const std::function<void()>& figure,
-                                                const std::function<void()>& between = {}) {
+                                                const std::function<void()>& between = {}, int turns = kTurns) {
   double f = 1e9, g = 1e9;
-  for (int turn = 0; turn < kTurns; ++turn) {
+  for (int turn = 0; turn < turns; ++turn) {
     f = std::min(f, Seconds(floor));
     g = std::min(g, Seconds(figure));
     if (between) between();
