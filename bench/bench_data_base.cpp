@@ -9,7 +9,7 @@
 // - the save of a new file in the folder of 20,000 files against the least such a save
 //   must do (at most 1.5x).
 // Floor and figure are taken kTurns times each (the save, of a millisecond or two,
-// kShortTurns times), in turn, and the lowest time of each kept.
+// kSaveTurns times), in turn, and the lowest time of each kept.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,6 +43,9 @@ const int kSmallFolderFiles = 1000;
 const int kFullLoadStep = 10;  // full loads take every tenth file
 const int kRecalcFiles = 500;
 const int kKeyStep = 5;        // LoadEnterpriseFiles of every fifth key of the small folder
+// The turns of a new file's save: its two flushes wait on a disk that other programs
+// share, so that the lowest of a few is still one of a busy moment.
+const int kSaveTurns = 300;
 
 fs::path Root() { return BenchFolder("vorun_bench_data_base"); }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
@@ -183,8 +186,17 @@ std::string FloorFolder() {
   return folder;
 }
 
+// The file system of the folders with nothing left to write: a timed save then waits on
+// no flush of what the turn before left (the removed files, a lock's removal).
+void Settle() {
+  const int dir = open(LargeFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0 || syncfs(dir) != 0) std::abort();
+  close(dir);
+}
+
 // Saves of a new site of an enterprise in the folder of 20,000 files, each against the
 // least such a save must do in a folder of as many; both files removed after each turn.
+// Floor and figure are taken in turn, each on a settled file system.
 void BM_NewFileSave(benchmark::State& state) {
   const Base& base = TheBase();
   const std::string floorFolder = FloorFolder();
@@ -195,22 +207,22 @@ void BM_NewFileSave(benchmark::State& state) {
   FloorParse(base.paths[0], bytes, doc);
   std::string text;
   _base_patch = LargeFolder().c_str();
-  int key = 0;
-  const auto name = [&key] { return std::string(Key(key).GetString()) + "_0002.xml"; };
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(
-        [&] { BareNewFileSave(doc, floorFolder, floorFolder + name(), text); },
-        [&] {
-          site.OBJ.INN = Key(key);
-          site.OBJ.stamp = FileStamp();
-          site.path = _base_patch + name().c_str();
-          if (!site.SaveEnterpriseFile()) std::abort();
-        },
-        [&] {
-          if (unlink((floorFolder + name()).c_str()) != 0 || !DeleteFileAt(site.path)) std::abort();
-          key = (key + 1) % kSmallFolderFiles;
-        },
-        kShortTurns);
+    double floor = 1e9, figure = 1e9;
+    for (int turn = 0; turn < kSaveTurns; ++turn) {
+      const CString key = Key(turn % kSmallFolderFiles);
+      const std::string name = std::string(key.GetString()) + "_0002.xml";
+      Settle();
+      floor = std::min(floor, Seconds([&] { BareNewFileSave(doc, floorFolder, floorFolder + name, text); }));
+      site.OBJ.INN = key;
+      site.OBJ.stamp = FileStamp();
+      site.path = _base_patch + name.c_str();
+      Settle();
+      figure = std::min(figure, Seconds([&] {
+                          if (!site.SaveEnterpriseFile()) std::abort();
+                        }));
+      if (unlink((floorFolder + name).c_str()) != 0 || !DeleteFileAt(site.path)) std::abort();
+    }
     Report(state, floor, figure, 1, 1.5);
   }
 }
