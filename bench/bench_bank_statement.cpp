@@ -49,8 +49,6 @@ constexpr int kDocuments = 20000;
 constexpr int kPayers = 2000;
 constexpr int kContractFiles = 5000;
 constexpr int kOnePayerDocuments = 8000;
-// The turns of the text reader's row, whose work takes a few tens of milliseconds.
-constexpr int kShortTurns = 4 * kTurns;
 
 // A folder of this run's own: two runs at once must not remove each other's files.
 std::filesystem::path Root() {

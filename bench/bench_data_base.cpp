@@ -5,9 +5,11 @@
 // - a full load against a bare pugixml parse of the same files (at most 5x);
 // - a header-only load against reading the header bytes alone (at most 1.5x);
 // - the recalculation of every period, per row (at most 1 us);
-// - LoadEnterpriseFiles and the save of a new file in the folder of 20,000 files against
-//   one of 1,000 (within 1.5x).
-// Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
+// - LoadEnterpriseFiles in the folder of 20,000 files against one of 1,000 (within 1.5x);
+// - the save of a new file in the folder of 20,000 files against the least such a save
+//   must do (at most 1.5x).
+// Floor and figure are taken kTurns times each (the save, of a millisecond or two,
+// kSaveTurns times), in turn, and the lowest time of each kept.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,7 +43,9 @@ const int kSmallFolderFiles = 1000;
 const int kFullLoadStep = 10;  // full loads take every tenth file
 const int kRecalcFiles = 500;
 const int kKeyStep = 5;        // LoadEnterpriseFiles of every fifth key of the small folder
-const int kNewFiles = 40;      // new files saved in each folder
+// The turns of a new file's save: its two flushes wait on a disk that other programs
+// share, so that the lowest of a few is still one of a busy moment.
+const int kSaveTurns = 300;
 
 fs::path Root() { return BenchFolder("vorun_bench_data_base"); }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
@@ -155,28 +159,71 @@ void BM_LoadEnterpriseFiles(benchmark::State& state) {
   }
 }
 
-// Saves of a new site of an enterprise, then removed; the small and the large folder in turn.
+// The least a new site's save must do in its folder: the lock beside the file made
+// exclusively with its holder's name, the document's text made, the file made new whole
+// (FloorPutNew), the lock removed.
+void BareNewFileSave(const pugi::xml_document& doc, const std::string& folder, const std::string& path,
+                     std::string& text) {
+  const std::string lock = path + "_lock";
+  const int held = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (held < 0 || write(held, "bench\n", 6) != 6 || close(held) != 0) std::abort();
+  FloorXmlText(doc, text);
+  FloorPutNew(path, text, folder);
+  if (unlink(lock.c_str()) != 0) std::abort();
+}
+
+// The floor's own folder of the large folder's 20,000 files (links to them), so that its
+// files change nothing of the folder the program keeps its listing of.
+std::string FloorFolder() {
+  static const std::string folder = [] {
+    const std::string made = (Root() / "large_floor").string() + "/";
+    fs::create_directories(made);
+    for (int i = 0; i < kFiles; ++i)
+      if (link((LargeFolder() + GeneratedFileName(i)).c_str(), (made + GeneratedFileName(i)).c_str()) != 0)
+        std::abort();
+    return made;
+  }();
+  return folder;
+}
+
+// The file system of the folders with nothing left to write: a timed save then waits on
+// no flush of what the turn before left (the removed files, a lock's removal).
+void Settle() {
+  const int dir = open(LargeFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0 || syncfs(dir) != 0) std::abort();
+  close(dir);
+}
+
+// Saves of a new site of an enterprise in the folder of 20,000 files, each against the
+// least such a save must do in a folder of as many; both files removed after each turn.
+// Floor and figure are taken in turn, each on a settled file system.
 void BM_NewFileSave(benchmark::State& state) {
   const Base& base = TheBase();
+  const std::string floorFolder = FloorFolder();
   EnterpriseFile site;
   site.ReadEnterpriseXml(base.paths[0].c_str(), false);
+  pugi::xml_document doc;
+  FloorBytes bytes;
+  FloorParse(base.paths[0], bytes, doc);
+  std::string text;
+  _base_patch = LargeFolder().c_str();
   for (auto _ : state) {
-    double small = 0, large = 0;
-    for (int i = 0; i < kNewFiles; ++i) {
-      for (const std::string& folder : {SmallFolder(), LargeFolder()}) {
-        _base_patch = folder.c_str();
-        site.OBJ.INN = Key(i);
-        site.path = _base_patch + Key(i) + "_0002.xml";
-        (folder == SmallFolder() ? small : large) += Seconds([&] {
-          if (!site.SaveEnterpriseFile()) std::abort();
-        });
-      }
+    double floor = 1e9, figure = 1e9;
+    for (int turn = 0; turn < kSaveTurns; ++turn) {
+      const CString key = Key(turn % kSmallFolderFiles);
+      const std::string name = std::string(key.GetString()) + "_0002.xml";
+      Settle();
+      floor = std::min(floor, Seconds([&] { BareNewFileSave(doc, floorFolder, floorFolder + name, text); }));
+      site.OBJ.INN = key;
+      site.OBJ.stamp = FileStamp();
+      site.path = _base_patch + name.c_str();
+      Settle();
+      figure = std::min(figure, Seconds([&] {
+                          if (!site.SaveEnterpriseFile()) std::abort();
+                        }));
+      if (unlink((floorFolder + name).c_str()) != 0 || !DeleteFileAt(site.path)) std::abort();
     }
-    for (int i = 0; i < kNewFiles; ++i) {
-      for (const std::string& folder : {SmallFolder(), LargeFolder()})
-        DeleteFileAt((folder + Key(i).GetString() + "_0002.xml").c_str());
-    }
-    Report(state, small, large, kNewFiles, 1.5);
+    Report(state, floor, figure, 1, 1.5);
   }
 }
 

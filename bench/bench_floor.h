@@ -51,6 +51,10 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
 // decides neither.
 inline constexpr int kTurns = 5;
 
+// The turns of a row of a millisecond or two, so that no interrupt or burst of another
+// program decides it.
+inline constexpr int kShortTurns = 60;
+
 // The lowest of `turns` timings of each, taken in turn: floor, figure, floor, figure...
 // `between`, untimed, runs after each figure: it undoes what a turn left that the first
 // turn did not meet. Work of a few milliseconds takes more turns than kTurns, so that a

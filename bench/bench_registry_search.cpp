@@ -2,7 +2,8 @@
 // the request collected, the payers selected, the list shown, the first payer chosen
 // and its payments listed, against the least any search must do (goal 1.5): the typed
 // text sought in any case in each payer's name and addresses, and the payers found
-// listed with their keys and names.
+// listed with their keys and names. Floor and figure are taken kShortTurns times each, in
+// turn, and the lowest time of each kept.
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +80,8 @@ void BM_RegistrySearch(benchmark::State& state) {
     shown.SetDlgItemText(IDC_REG_NAME, "завод");
     for (auto _ : state) {
       const auto [floor, figure] = FloorAndFigure([&] { found = SearchNames("завод"); },
-                                                  [&] { WinTestDriver::Click(&shown, IDC_REG_FIND); });
+                                                  [&] { WinTestDriver::Click(&shown, IDC_REG_FIND); }, {},
+                                                  kShortTurns);
       ReportAgainstFloor(state, floor, figure, 1.5);
     }
     shown.EndDialog(IDCANCEL);
@@ -88,7 +90,7 @@ void BM_RegistrySearch(benchmark::State& state) {
   g_WorkspaceHost = nullptr;
   state.counters["found"] = static_cast<double>(found);
 }
-BENCHMARK(BM_RegistrySearch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegistrySearch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,9 +2,10 @@
 // What the floors read, write and run on, none of it the program's own code: a file's
 // bytes by POSIX calls, work spread over threads of the floor's own, and durable writes
 // as any program must make them (a temporary file beside its place, flushed and renamed
-// over it, the folder flushed once).
+// over it or to a new name, the folder flushed).
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,25 @@ inline void FloorWriteBeside(const std::string& path, std::string_view text) {
     if (written) done += static_cast<size_t>(put);
   }
   if (fd < 0 || close(fd) != 0 || !written) std::abort();
+}
+
+// A new file as any program must make it: its text written into the temporary file
+// beside it and flushed, renamed to its name only while no file has it, the folder (ending
+// in "/") flushed.
+inline void FloorPutNew(const std::string& path, std::string_view text, const std::string& folder) {
+  const std::string temp = FloorTempOf(path);
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  bool written = fd >= 0;
+  for (size_t done = 0; written && done < text.size();) {
+    const ssize_t put = write(fd, text.data() + done, text.size() - done);
+    written = put > 0;
+    if (written) done += static_cast<size_t>(put);
+  }
+  if (fd < 0 || !written || fsync(fd) != 0 || close(fd) != 0) std::abort();
+  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) std::abort();
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0 || fsync(dir) != 0) std::abort();
+  close(dir);
 }
 
 // The temporary file of each path flushed and renamed over it, on `threads` threads, then

@@ -56,6 +56,8 @@ CString DataFilePattern(const char* key) {
 // The first bytes a header is looked for in; a longer header is read in larger pieces.
 const size_t kHeaderBytes = 2048;
 const size_t kMostHeaderBytes = 1 << 20;
+// The most room a thread keeps for the next file's text once it has read a file.
+const size_t kMostKeptRoom = size_t{4} << 20;
 
 // The end of the start tag of the first element OBJ in the text (past its ">"), with
 // where the tag begins and whether it closes the element itself; npos when the text
@@ -221,6 +223,19 @@ bool ReadVorunDocument(EnterpriseFile& file, const pugi::xml_document& doc, bool
   return true;
 }
 
+// The full load of the file's whole text, read for its path; the text is parsed in place.
+bool ReadWholeText(EnterpriseFile& file, std::string& text, const YearQuarterSet* onlyPeriods) {
+  // Only a file read whole may be saved again: its stamp is taken before the parse
+  // changes the text.
+  FileStamp stamp = onlyPeriods ? FileStamp() : StampOf(file.path, text);
+  pugi::xml_document doc;
+  if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
+      !ReadVorunDocument(file, doc, false, onlyPeriods))
+    return false;
+  file.OBJ.stamp = std::move(stamp);
+  return true;
+}
+
 }  // namespace
 
 bool EnterpriseFile::ReadEnterpriseXml(const char* filePath, bool headerOnly) {
@@ -251,17 +266,12 @@ bool EnterpriseFile::ReadForWalk(const char* filePath, const YearQuarterSet* onl
   CString given = filePath;  // the caller may pass this object's own path
   Clear();
   path = std::move(given);
-  std::string text;  // the whole file, read in place
-  if (!ReadWholeFile(path, text)) return false;
-  // Only a file read whole may be saved again: its stamp is taken before the parse
-  // changes the text.
-  FileStamp stamp = onlyPeriods ? FileStamp() : StampOf(path, text);
-  pugi::xml_document doc;
-  if (!doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8) ||
-      !ReadVorunDocument(*this, doc, false, onlyPeriods))
-    return false;
-  OBJ.stamp = std::move(stamp);
-  return true;
+  // The whole file, read in place into the room the thread kept from its last file: the
+  // records copy what they hold, so the text is needed only while the file is read.
+  thread_local std::string text;
+  const bool read = ReadWholeFile(path, text) && ReadWholeText(*this, text, onlyPeriods);
+  if (text.capacity() > kMostKeptRoom) std::string().swap(text);
+  return read;
 }
 
 bool EnterpriseFile::translate_O() {

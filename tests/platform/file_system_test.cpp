@@ -153,10 +153,13 @@ TEST(FileSystem, WholeFileRoundTrip) {
   }
   EXPECT_FALSE(ReadFileStart(dir.file("missing").c_str(), 10, out));
   EXPECT_EQ(out, "");
-  // Read over a longer text, the file comes back alone.
+  // Read over a longer text, the file comes back alone, whole or its start.
   Put(path, "short");
   out = big;
   EXPECT_TRUE(ReadWholeFile(path.c_str(), out));
+  EXPECT_EQ(out, "short");
+  out = big;
+  EXPECT_TRUE(ReadFileStart(path.c_str(), 2048, out));
   EXPECT_EQ(out, "short");
 }
 

@@ -405,7 +405,7 @@ void CDlg_Registry::ShowPayment(int32_t payment) {
 void CDlg_Registry::RefillPayments(int32_t payment) {
   m_rows.clear();
   m_Payments.SetItemCount(0);
-  const C_org payer = g_FpWork[m_nMode];
+  const C_org& payer = g_FpWork[m_nMode];  // the rows are built of copies of its payments
   SetDlgItemText(IDC_REG_PAY_SUM, "");
   SetDlgItemText(IDC_REG_PAY_COUNT, "");
   if (!ChosenRowValid()) return;
@@ -423,9 +423,10 @@ void CDlg_Registry::RefillPayments(int32_t payment) {
   m_rows = BuildPaymentRows(payer, filter, m_Request, sum);
   m_Payments.SetItemCount(static_cast<int>(m_rows.size()));
   m_nPayment = -1;
+  // Choosing the row refreshes the payment controls through its notification.
   const int selected = RowToSelect(m_rows, payment);
   if (selected >= 0) m_Payments.SelectItem(selected);
-  RefreshPaymentControls();
+  else RefreshPaymentControls();
   SetDlgItemText(IDC_REG_PAY_SUM, FormatMoneyDot(sum));
   CString text;
   text.Format("%d", static_cast<int>(m_rows.size()));
@@ -433,28 +434,28 @@ void CDlg_Registry::RefillPayments(int32_t payment) {
 }
 
 void CDlg_Registry::RefreshPaymentControls() {
-  for (int id : {IDC_REG_ASSIGN_OK, IDC_REG_ASSIGN, IDC_REG_UNASSIGN}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+  // Each button is shown or hidden once, as the choice leaves it, and each text set once.
+  bool assignOk = false, assign = false, unassign = false;
   if (m_nMode == 1 && m_pPayment && ChosenRowValid()) {
     const SelectionEntry& row = Found()[static_cast<size_t>(m_nPayerRow)];
-    if (m_pPayment->plat_inn != row.key && row.extra < 0) GetDlgItem(IDC_REG_ASSIGN_OK)->ShowWindow(SW_SHOW);
+    assignOk = m_pPayment->plat_inn != row.key && row.extra < 0;
   }
   const std::vector<PaymentRecord>& payments = g_FpWork[m_nMode].payments;
   const bool chosen = !m_rows.empty() && m_nPayment >= 0 && m_nPayment < static_cast<int32_t>(payments.size());
-  if (m_nMode == 0 && chosen) {
-    const PaymentRecord& payment = payments[static_cast<size_t>(m_nPayment)];
-    if ((payment.U == 0 || payment.U == 3) && payment.OD == 0) GetDlgItem(IDC_REG_ASSIGN)->ShowWindow(SW_SHOW);
-    if (payment.OD != 0) GetDlgItem(IDC_REG_UNASSIGN)->ShowWindow(SW_SHOW);
-    GetDlgItem(IDC_REG_DELETE)->ShowWindow(payment.UR != 0 || m_bExtra ? SW_SHOW : SW_HIDE);
+  const PaymentRecord* payment = chosen ? &payments[static_cast<size_t>(m_nPayment)] : nullptr;
+  if (m_nMode == 0 && payment) {
+    assign = (payment->U == 0 || payment->U == 3) && payment->OD == 0;
+    unassign = payment->OD != 0;
+    GetDlgItem(IDC_REG_DELETE)->ShowWindow(payment->UR != 0 || m_bExtra ? SW_SHOW : SW_HIDE);
   }
-  for (int id : {IDC_REG_PAY_PURPOSE, IDC_REG_PAY_OKATO, IDC_REG_PAY_PLACE, IDC_REG_PAY_OKTMO})
-    SetDlgItemText(id, "");
-  if (chosen && m_Payments.GetItemCount() > 0) {
-    const PaymentRecord& payment = payments[static_cast<size_t>(m_nPayment)];
-    SetDlgItemText(IDC_REG_PAY_OKTMO, payment.M);
-    SetDlgItemText(IDC_REG_PAY_PURPOSE, payment.OS);
-    SetDlgItemText(IDC_REG_PAY_OKATO, payment.O);
-    SetDlgItemText(IDC_REG_PAY_PLACE, OKTMO_SPR.FindMunicipality(payment.M, false).N);
-  }
+  GetDlgItem(IDC_REG_ASSIGN_OK)->ShowWindow(assignOk ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_REG_ASSIGN)->ShowWindow(assign ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_REG_UNASSIGN)->ShowWindow(unassign ? SW_SHOW : SW_HIDE);
+  const bool shown = payment && m_Payments.GetItemCount() > 0;
+  SetDlgItemText(IDC_REG_PAY_OKTMO, shown ? payment->M : CString());
+  SetDlgItemText(IDC_REG_PAY_PURPOSE, shown ? payment->OS : CString());
+  SetDlgItemText(IDC_REG_PAY_OKATO, shown ? payment->O : CString());
+  SetDlgItemText(IDC_REG_PAY_PLACE, shown ? OKTMO_SPR.FindMunicipality(payment->M, false).N : CString());
   for (int id : {IDC_REG_ASSIGN_OK, IDC_REG_ASSIGN, IDC_REG_UNASSIGN, IDC_REG_DELETE}) GetDlgItem(id)->Invalidate();
 }
 

@@ -133,6 +133,14 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Whether the folder of a path as the program spells it lies on a share.
+bool ProgramFolderOnShare(const char* path) {
+  const char* slash = nullptr;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') slash = p;
+  return FolderOnShare(slash ? std::string(path, slash + 1).c_str() : ".");
+}
+
 // The last name of a native path.
 std::string NameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -718,13 +726,14 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
 
 // Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
 // The room to read into: the file's size when the whole file is wanted, unless the caller
-// has room of its own to read into first.
-bool ReadOpenFile(int fd, size_t size, std::string& out) {
+// has room of its own to read into first. askSize false reads a start without the file's
+// status, for a file off a share.
+bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize = true) {
   // The size as the server has it: a share's client reads only to the end it kept, which
   // is short of the file that another workstation saved a moment before. Only the room
   // of that size is cleared before the read fills it.
   struct stat st;
-  const bool known = FreshStatOpen(fd, st);
+  const bool known = askSize && FreshStatOpen(fd, st);
   size_t expected = size;
   if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
   const bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
@@ -850,10 +859,13 @@ bool ReadWholeFile(const char* path, std::string& out) {
 }
 
 bool ReadFileStart(const char* path, size_t size, std::string& out) {
+  // The start of a file off a share is read without its status: a local file reads as it
+  // is, to the room asked for or its end.
+  const bool askSize = size == std::string::npos || (path && ProgramFolderOnShare(path));
   // Read over what out holds: a reader of many files keeps its room without filling it first.
   const auto read = [&] {
     const int fd = OpenOnceForReading(path);
-    return fd >= 0 && ReadOpenFile(fd, size, out);
+    return fd >= 0 && ReadOpenFile(fd, size, out, askSize);
   };
   if (path && TryWhilePlaced(read, [&] { return NativePath(path); })) return true;
   out.clear();
