@@ -5,7 +5,9 @@
 // - a full load against a bare pugixml parse of the same files (at most 5x);
 // - a header-only load against reading the header bytes alone (at most 1.5x);
 // - the recalculation of every period, per row (at most 1 us);
-// - LoadEnterpriseFiles in the folder of 20,000 files against one of 1,000 (within 1.5x);
+// - LoadEnterpriseFiles of 200 keys in the folder of 20,000 files against the folder
+//   listed once, each key's files found among the sorted names and parsed bare (at most
+//   5x, as a full load);
 // - the save of a new file in the folder of 20,000 files against the least such a save
 //   must do (at most 1.5x).
 // Floor and figure are taken kTurns times each (the save, of a millisecond or two,
@@ -39,17 +41,16 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kFiles = 20000;
-const int kSmallFolderFiles = 1000;
+const int kLoadedKeys = 1000;   // the keys LoadEnterpriseFiles is timed over, every kKeyStep-th
 const int kFullLoadStep = 10;  // full loads take every tenth file
 const int kRecalcFiles = 500;
-const int kKeyStep = 5;        // LoadEnterpriseFiles of every fifth key of the small folder
+const int kKeyStep = 5;
 // The turns of a new file's save: its two flushes wait on a disk that other programs
 // share, so that the lowest of a few is still one of a busy moment.
 const int kSaveTurns = 300;
 
 fs::path Root() { return BenchFolder("vorun_bench_data_base"); }
 std::string LargeFolder() { return (Root() / "large").string() + "/"; }
-std::string SmallFolder() { return (Root() / "small").string() + "/"; }
 
 void Report(benchmark::State& state, double floorSeconds, double figureSeconds, double count, double goal) {
   state.SetIterationTime(figureSeconds);
@@ -69,13 +70,11 @@ const Base& TheBase() {
   if (!base.paths.empty()) return base;
   fs::remove_all(Root());
   fs::create_directories(LargeFolder());
-  fs::create_directories(SmallFolder());
   base.generated = MakeGeneratedTexts(Root().string() + "/");
   for (int i = 0; i < kFiles; ++i) {
     const std::string text = GeneratedText(base.generated, i);
     base.paths.push_back(LargeFolder() + GeneratedFileName(i));
     std::ofstream(base.paths.back(), std::ios::binary) << text;
-    if (i < kSmallFolderFiles) std::ofstream(SmallFolder() + GeneratedFileName(i), std::ios::binary) << text;
   }
   return base;
 }
@@ -142,20 +141,36 @@ void BM_RecalcPerRow(benchmark::State& state) {
   }
 }
 
-// LoadEnterpriseFiles of the same keys, whose files are the same in both folders.
-void LoadKeys(const std::string& folder) {
-  _base_patch = folder.c_str();
-  for (int i = 0; i < kSmallFolderFiles; i += kKeyStep) {
+// LoadEnterpriseFiles of the keys, each of which has one file.
+void LoadKeys() {
+  _base_patch = LargeFolder().c_str();
+  for (int i = 0; i < kLoadedKeys; i += kKeyStep) {
     std::vector<EnterpriseFile> sites;
     if (LoadEnterpriseFiles(Key(i), sites) != 1) std::abort();
+  }
+}
+
+// The least work of it: the folder listed once, as a reader of many keys may keep its
+// listing, each key's files found among the sorted names by their start and each read
+// and parsed bare, as the full load's floor parses.
+void LoadKeysBare() {
+  const std::string folder = LargeFolder();
+  const std::vector<std::string> names = ListedNames(folder);
+  for (int i = 0; i < kLoadedKeys; i += kKeyStep) {
+    const std::string start = std::string(Key(i).GetString()) + "_";
+    int found = 0;
+    for (auto name = std::lower_bound(names.begin(), names.end(), start);
+         name != names.end() && name->starts_with(start); ++name, ++found)
+      BareParse(folder + *name);
+    if (found != 1) std::abort();
   }
 }
 
 void BM_LoadEnterpriseFiles(benchmark::State& state) {
   TheBase();
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure([] { LoadKeys(SmallFolder()); }, [] { LoadKeys(LargeFolder()); });
-    Report(state, floor, figure, kSmallFolderFiles / kKeyStep, 1.5);
+    auto [floor, figure] = FloorAndFigure(LoadKeysBare, LoadKeys);
+    Report(state, floor, figure, kLoadedKeys / kKeyStep, 5);
   }
 }
 
@@ -210,7 +225,7 @@ void BM_NewFileSave(benchmark::State& state) {
   for (auto _ : state) {
     double floor = 1e9, figure = 1e9;
     for (int turn = 0; turn < kSaveTurns; ++turn) {
-      const CString key = Key(turn % kSmallFolderFiles);
+      const CString key = Key(turn % kLoadedKeys);
       const std::string name = std::string(key.GetString()) + "_0002.xml";
       Settle();
       floor = std::min(floor, Seconds([&] { BareNewFileSave(doc, floorFolder, floorFolder + name, text); }));
