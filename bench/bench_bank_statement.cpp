@@ -2,10 +2,11 @@
 // program: the client-bank text of 20,000 documents read by its keys against reading its
 // bytes and cutting its lines at "=", each value taken out (goal 2); those payments
 // written into the contract files of their 2,000 payers against the least any program
-// must do for it (goal 1.5): the files listed by readdir, each parsed in place, its
-// statement payments not yet filed appended as the writer writes them, written one
-// element a line into a temporary file beside it, then flushed and renamed on as many
-// threads as the program's commit and the folder flushed once; 8,000 payments of one
+// must do for it (goal 1.5): the files listed by readdir, each under its least lock
+// parsed in place, its statement payments not yet filed appended as the writer writes
+// them, written one element a line into a temporary file beside it, then flushed and
+// renamed on as many threads as the program's commit, the folder flushed once and the
+// locks let go; 8,000 payments of one
 // payer written into its file of 8,000 against the same for that file (goal 1.5); the
 // contract base read from 5,000 contract files against listing the folder (readdir and
 // a sort), parsing them in place, taking every value and ordering the contracts and
@@ -165,10 +166,11 @@ void GeneratePayers() {
 
 // The least a transfer of statement payments into contract files must do, in pugixml and
 // POSIX calls alone: the payments grouped by payer; each contract file of the folder
-// parsed in place, the payments of its payer that it does not hold yet (by date and
-// number) appended as the writer writes a statement's payment (T, DP, PN, OS, SS), the
-// file written one element a line into a temporary file beside it; then the files
-// flushed and renamed on as many threads as the program's commit, and the folder flushed.
+// locked as any program must lock a shared file (FloorLock), parsed in place, the
+// payments of its payer that it does not hold yet (by date and number) appended as the
+// writer writes a statement's payment (T, DP, PN, OS, SS), the file written one element a
+// line into a temporary file beside it; then the files flushed and renamed on as many
+// threads as the program's commit, the folder flushed, and the locks let go.
 namespace transfer_floor {
 
 // The text of a date and number, as the file holds them.
@@ -214,6 +216,7 @@ void Transfer(const std::vector<PaymentRecord>& statement, size_t flushThreads) 
     const auto payer = payers.find(std::string_view(name).substr(0, 12));
     if (payer == payers.end()) continue;
     const std::string path = folder + name;
+    FloorLock(path);
     pugi::xml_document doc;
     FloorParse(path, bytes, doc);
     AppendNewPayments(doc.child("DOG_LIST"), statement, payer->second);
@@ -222,6 +225,7 @@ void Transfer(const std::vector<PaymentRecord>& statement, size_t flushThreads) 
     written.push_back(path);
   }
   FloorPutInPlace(written, folder, flushThreads);
+  FloorUnlockAll(written, flushThreads);
 }
 
 }  // namespace transfer_floor

@@ -1,7 +1,8 @@
 // A contract type's new number carried into 5,000 contract files of three contracts
 // each, a tenth of them holding the type, each file under its lock, against a bare
 // listing and parse of every file on the scan's threads and, for the files that hold the
-// type, the new number set in their documents and a durable write of them (goal 1.5).
+// type, the least lock, a fresh parse, the new number set in their documents and a
+// durable write of them (goal 1.5).
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,10 +63,11 @@ bool RenumberDocument(pugi::xml_document& doc, int32_t from, int32_t to) {
 }
 
 // The floor: the contract files listed bare and parsed in place on as many threads as the
-// scan; those that hold the type get the new number in their contracts and are written
-// back durably as any program must: each one element a line into a temporary file beside
-// it, which is flushed and renamed over it on as many threads as the renumbering's commit
-// flushes on, and their folder flushed once.
+// scan; each that holds the type is changed as any program must change a shared file:
+// its least lock taken (FloorLock), the file read and parsed afresh under it, the new
+// number set in its contracts and the file written one element a line into a temporary
+// file beside it, which is flushed and renamed over it on as many threads as the
+// renumbering's commit flushes on, their folder flushed once, then the locks let go.
 void RenumberBare(int32_t from, int32_t to) {
   const std::string folder = FloorPath(_dog_patch.str());
   std::vector<std::string> paths;
@@ -83,13 +85,20 @@ void RenumberBare(int32_t from, int32_t to) {
       },
       kRenumberScanThreads);
   std::vector<std::string> holders;
+  FloorBytes bytes;
   for (size_t i = 0; i < paths.size(); ++i) {
     if (texts[i].empty()) continue;
+    FloorLock(paths[i]);
+    pugi::xml_document doc;
+    FloorParse(paths[i], bytes, doc);
+    if (!RenumberDocument(doc, from, to)) std::abort();
+    FloorXmlText(doc, texts[i]);
     FloorWriteBeside(paths[i], texts[i]);
     holders.push_back(paths[i]);
   }
   if (holders.size() != kFiles / 10) std::abort();
   FloorPutInPlace(holders, folder, BulkCommit::kFlushThreads);
+  FloorUnlockAll(holders, BulkCommit::kFlushThreads);
 }
 
 // In each turn the floor gives the type the new number and the figure gives it back the

@@ -179,12 +179,10 @@ void BM_LoadEnterpriseFiles(benchmark::State& state) {
 // (FloorPutNew), the lock removed.
 void BareNewFileSave(const pugi::xml_document& doc, const std::string& folder, const std::string& path,
                      std::string& text) {
-  const std::string lock = path + "_lock";
-  const int held = open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (held < 0 || write(held, "bench\n", 6) != 6 || close(held) != 0) std::abort();
+  FloorLock(path);
   FloorXmlText(doc, text);
   FloorPutNew(path, text, folder);
-  if (unlink(lock.c_str()) != 0) std::abort();
+  FloorUnlock(path);
 }
 
 // The floor's own folder of the large folder's 20,000 files (links to them), so that its

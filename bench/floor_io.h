@@ -108,6 +108,24 @@ inline void FloorWriteBeside(const std::string& path, std::string_view text) {
   if (fd < 0 || close(fd) != 0 || !written) std::abort();
 }
 
+// The least lock of a shared file any program must take: a file beside it made
+// exclusively with its holder's name; FloorUnlock removes it once the file's new version
+// is in place.
+inline std::string FloorLockOf(const std::string& path) { return path + "_lock"; }
+inline void FloorLock(const std::string& path) {
+  const int held = open(FloorLockOf(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (held < 0 || write(held, "bench\n", 6) != 6 || close(held) != 0) std::abort();
+}
+inline void FloorUnlock(const std::string& path) {
+  if (unlink(FloorLockOf(path).c_str()) != 0) std::abort();
+}
+
+// The locks of the paths removed on `threads` threads, as the program lets a commit's
+// locks go together.
+inline void FloorUnlockAll(const std::vector<std::string>& paths, size_t threads) {
+  FloorOnThreads(paths.size(), [&](size_t i) { FloorUnlock(paths[i]); }, threads);
+}
+
 // A new file as any program must make it: its text written into the temporary file
 // beside it and flushed, renamed to its name only while no file has it, the folder (ending
 // in "/") flushed.
