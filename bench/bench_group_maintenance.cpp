@@ -3,12 +3,12 @@
 // 10,000 generated site files, against a bare parse on the walk's threads (goal 3); the
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
 // alone are written, against a bare parse of the others and, for those, the parse in
-// place, the code's spaces taken out and the file written one element a line into a
-// temporary file beside it, flushed and renamed on as many threads as the program's
-// commit, the folder flushed once (goal 6); both list the base first, and so does their
-// floor, with a bare listing. Form report 516 with a 2,000-row form (goal 3) against a
-// parse of the site and payer files it reads on the walk's threads, plus the least work
-// the office must do for any program that fills the form: the form loaded hidden as a
+// place under the least lock, the code's spaces taken out and the file written one
+// element a line into a temporary file beside it, flushed and renamed on as many threads
+// as the program's commit, the folder flushed once and the locks let go (goal 6); both
+// list the base first, and so does their floor, with a bare listing. Form report 516
+// with a 2,000-row form (goal 3) against a parse of the site and payer files it reads on
+// the walk's threads, plus the least work the office must do for any program that fills the form: the form loaded hidden as a
 // template, the end of its used area found and column D read in one call, the totals (G
 // to I) and the notes (M) of every row put in one data-array call each, the workbook
 // stored as the shown Excel 97 file and closed; its share of the floor is shown beside it
@@ -133,9 +133,10 @@ void BM_WasteCodeCheck(benchmark::State& state) {
 BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // The least a clean-up must do: the listing; every file parsed, those with a spaced
-// code (here every hundredth) in place, their code's spaces taken out and the file
-// written one element a line into a temporary file beside it; then those flushed and
-// renamed on as many threads as the program's commit, and the folder flushed once.
+// code (here every hundredth) under their least lock in place, their code's spaces taken
+// out and the file written one element a line into a temporary file beside it; then
+// those flushed and renamed on as many threads as the program's commit, the folder
+// flushed once and the locks let go.
 void CleanUpBare(const std::vector<std::string>& paths) {
   const std::string folder = _base_patch.GetString();
   benchmark::DoNotOptimize(ListedNames(folder).size());
@@ -147,6 +148,7 @@ void CleanUpBare(const std::vector<std::string>& paths) {
       BareParse(paths[i]);
       continue;
     }
+    FloorLock(paths[i]);
     pugi::xml_document doc;
     FloorParse(paths[i], bytes, doc);
     for (pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP"))
@@ -161,6 +163,7 @@ void CleanUpBare(const std::vector<std::string>& paths) {
     written.push_back(paths[i]);
   }
   FloorPutInPlace(written, folder, BulkCommit::kFlushThreads);
+  FloorUnlockAll(written, BulkCommit::kFlushThreads);
 }
 
 void BM_WasteCodeCleanup(benchmark::State& state) {
