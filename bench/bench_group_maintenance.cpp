@@ -8,11 +8,11 @@
 // as the program's commit, the folder flushed once and the locks let go (goal 6); both
 // list the base first, and so does their floor, with a bare listing. Form report 516
 // with a 2,000-row form (goal 3) against a parse of the site and payer files it reads on
-// the walk's threads, plus the least work the office must do for any program that fills the form: the form loaded hidden as a
-// template, the end of its used area found and column D read in one call, the totals (G
-// to I) and the notes (M) of every row put in one data-array call each, the workbook
-// stored as the shown Excel 97 file and closed; its share of the floor is shown beside it
-// as office_ms.
+// the walk's threads, plus the least work the office must do for any program that fills
+// the form: the form loaded hidden as a template, the end of its used area found and
+// column D read in one call, the totals (G to I) and the notes (M) of every row put in
+// one data-array call each, the workbook stored as the shown Excel 97 file and closed;
+// its share of the floor is shown beside it as office_ms.
 
 #include <filesystem>
 #include <fstream>
