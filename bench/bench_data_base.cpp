@@ -157,7 +157,7 @@ void LoadKeysBare() {
   const std::string folder = LargeFolder();
   const std::vector<std::string> names = ListedNames(folder);
   for (int i = 0; i < kLoadedKeys; i += kKeyStep) {
-    const std::string start = std::string(Key(i).GetString()) + "_";
+    const std::string start = FloorKey(i) + "_";
     int found = 0;
     for (auto name = std::lower_bound(names.begin(), names.end(), start);
          name != names.end() && name->starts_with(start); ++name, ++found)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,12 +20,14 @@
 
 #include "platform/text/cstring.h"
 
-// The twelve-digit key of the i-th generated file.
-inline CString Key(int i) {
-  CString key;
-  key.Format("%012d", 100000 + i);
+// The twelve-digit key of the i-th generated file, as the floors take it and as the
+// program holds it.
+inline std::string FloorKey(int i) {
+  char key[16];
+  std::snprintf(key, sizeof key, "%012d", 100000 + i);
   return key;
 }
+inline CString Key(int i) { return FloorKey(i).c_str(); }
 
 inline double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();

@@ -1,22 +1,25 @@
 // Reports over the payers and the base. The receipts by budget recipient (541) over
-// 20,000 generated payers of 10 payments: with 2,000 recipients at most 1.5x the same
-// payers naming 20, in the same run (rows are found through an index, so their number
-// does not multiply the work). The discharges by activity (537) over 10,000 generated
+// 20,000 generated payers of 10 payments naming 2,000 recipients, against the least that
+// report must do in the same run (goal 2): each payment's year slot taken from the local
+// day of its date, its settlement looked up in a hash table of the directory's
+// settlements, and its amounts added into its recipient's row, a row made for a recipient
+// first met. The discharges by activity (537) over 10,000 generated
 // site files (as bench_data_base makes them) for 2016, each key with its payer's file
 // (a dozen payments and its activities, written by the payer file's writer): at most 2x
 // a bare parse of the site and payer files on the walk's threads in the same run.
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
 #include "floor_io.h"
+#include "floor_text.h"
 #include "model/enterprise_data.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -99,27 +102,62 @@ _REP_FILTER Request(int16_t number) {
   return request;
 }
 
+// The recipient of each settlement of the directory, as MakeReference lays them out:
+// the code of its group's recipient and the recipient's name.
+struct FloorRecipient {
+  std::string code, name;
+};
+std::unordered_map<std::string, FloorRecipient> RecipientsOfSettlements() {
+  std::unordered_map<std::string, FloorRecipient> recipients;
+  char code[16];
+  for (int r = 0; r < kDistricts * kRecipientsPerDistrict; ++r) {
+    snprintf(code, sizeof code, "22%03d1%02d", 100 + r / kRecipientsPerDistrict, r % kRecipientsPerDistrict);
+    recipients.emplace(SettlementCode(r), FloorRecipient{code, "Получатель " + std::to_string(r)});
+  }
+  return recipients;
+}
+
+struct FloorReceiptRow {
+  const FloorRecipient* recipient;
+  double amount[6] = {};
+};
+
+// The least work of report 541: each payment of the three years into its recipient's row
+// (DP in the year's column, -DS in the returns'), the rows in the order first met.
+size_t ReceiptsFloor(const std::unordered_map<std::string, FloorRecipient>& recipients, int year) {
+  std::vector<FloorReceiptRow> rows;
+  std::unordered_map<const FloorRecipient*, size_t> rowOf;
+  for (const C_org& payer : g_Payers)
+    for (const PaymentRecord& p : payer.payments) {
+      const int slot = FloorDateOf(FloorLocalDay(p.T.GetTime())).year - (year - 2);
+      const auto found = recipients.find(p.M.str());
+      const FloorRecipient* recipient = found == recipients.end() ? nullptr : &found->second;
+      const auto [at, added] = rowOf.emplace(recipient, rows.size());
+      if (added) rows.push_back({recipient});
+      if (slot < 0 || slot > 2) continue;
+      rows[at->second].amount[slot] += p.DP;
+      rows[at->second].amount[3 + slot] -= p.DS;
+    }
+  return rows.size();
+}
+
 void BM_ReceiptsByRecipient(benchmark::State& state) {
   RegisterReports();
   MakeReference();
-  size_t rows = 0;
+  MakePayers(2000);
+  const std::unordered_map<std::string, FloorRecipient> recipients = RecipientsOfSettlements();
+  size_t rows = 0, floorRows = 0;
   for (auto _ : state) {
-    auto collect = [&](int recipients) {
-      MakePayers(recipients);
-      return Seconds([&] {
-        CReportBuilder builder;
-        builder.Fill_Rep_Data(Request(541));
-        rows = builder.rows.size();
-      });
-    };
-    double floor = 1e9, figure = 1e9;
-    for (int turn = 0; turn < kTurns; ++turn) {
-      floor = std::min(floor, collect(20));
-      figure = std::min(figure, collect(2000));
-    }
-    ReportAgainstFloor(state, floor, figure, 1.5);
+    const auto [floor, figure] = FloorAndFigure([&] { floorRows = ReceiptsFloor(recipients, 2019); },
+                                                [&] {
+                                                  CReportBuilder builder;
+                                                  builder.Fill_Rep_Data(Request(541));
+                                                  rows = builder.rows.size();
+                                                });
+    ReportAgainstFloor(state, floor, figure, 2);
     state.counters["rows"] = static_cast<double>(rows);
   }
+  if (rows != floorRows) state.SkipWithError("wrong row count");
   g_Payers.clear();
 }
 

@@ -1,9 +1,14 @@
 // The settlement documents: the four history collections of a reconciliation act for a
-// payer of 5 sites over 10 years against one whole-range collection on a fresh summary,
-// the program's own (goal 1.5), and an older-form act of about 400 rows against the same
+// payer of 5 sites over 10 years against the least that history must do (goal 3): the
+// data folder listed and the payer's site files found among the sorted names, each
+// parsed in place with every period's emitted masses charged into its quarter, the
+// payer's file parsed in place with every payment's net amount added into its quarter,
+// and the balance carried through the quarters of the range; and an older-form act of about 400 rows against the same
 // document written directly as flat text, opened by the office once and saved as the
 // document shown (goal 3).
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_floor.h"
+#include "floor_io.h"
 #include "floor_text.h"
+#include "parse_floor.h"
 #include "office_floor.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -114,26 +121,58 @@ EnterprisePaymentData Act(int16_t fromYear, int16_t toYear) {
   return doc;
 }
 
+// The least work of the act's history: the key's site files found in the listed data
+// folder and each period's masses charged at the fuel's rate into its quarter, the
+// payer's payments into theirs, then the balance carried from quarter to quarter.
+double HistoryFloor(const std::string& data, const std::string& payerFile, int sites, int firstYear, int years) {
+  const double rate = topl_v.front().norm_pl * ec_reg_v.front().k_vozd;
+  std::vector<std::array<double, 2>> quarters(static_cast<size_t>(4 * years));  // charged, paid
+  const auto quarterOf = [&](int year, int quarter) -> std::array<double, 2>* {
+    const int at = 4 * (year - firstYear) + quarter - 1;
+    return year >= firstYear && quarter >= 1 && quarter <= 4 && at < 4 * years ? &quarters[static_cast<size_t>(at)]
+                                                                               : nullptr;
+  };
+  thread_local FloorBytes bytes;
+  const std::vector<std::string> names = ListedNames(data);
+  const std::string start = std::string(kKey) + "_";
+  for (auto name = std::lower_bound(names.begin(), names.end(), start);
+       name != names.end() && name->starts_with(start); ++name, --sites) {
+    pugi::xml_document doc;
+    FloorParse(data + *name, bytes, doc);
+    for (const pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP")) {
+      std::array<double, 2>* quarter = quarterOf(period.attribute("Y").as_int(), period.attribute("K").as_int());
+      if (!quarter) continue;
+      for (const pugi::xml_node block : period.children())
+        for (const pugi::xml_node row : block.children("E")) (*quarter)[0] += row.attribute("M").as_double() * rate;
+    }
+  }
+  if (sites != 0) std::abort();
+  pugi::xml_document doc;
+  FloorParse(payerFile, bytes, doc);
+  for (const pugi::xml_node payment : doc.child("FP").children("E"))
+    if (std::array<double, 2>* quarter = quarterOf(payment.attribute("YR").as_int(), payment.attribute("KV").as_int()))
+      (*quarter)[1] += payment.attribute("DP").as_double() - payment.attribute("DS").as_double();
+  double balance = 0;
+  for (const std::array<double, 2>& quarter : quarters) balance += quarter[1] - quarter[0];
+  return balance;
+}
+
 void ActCollections(benchmark::State& state) {
   Generate(5, 2010, 10, 2);
+  const std::string data = FloorPath(_base_patch.str()), payerFile = FloorPath((_pl_fact_patch + kKey + "_fpl.xml").str());
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure(
-        [] {
-          KbkSummary fresh;
-          fresh.CheckPaymentHistory(kKey, 0);
-          fresh.make_history(fresh.hist_tables[2], 2010, 1, 2019, 4, 0, 0, "", {}, 2, 0, 0);
-        },
-        [] {
-          EnterprisePaymentData doc = Act(2015, 2019);
-          doc.YSS = 2010;
-          doc.KSS = 1;
-          CollectDocumentHistory(doc, nullptr, true);
-        });
+    const auto [f, g] = FloorAndFigure([&] { benchmark::DoNotOptimize(HistoryFloor(data, payerFile, 5, 2010, 10)); },
+                                       [] {
+                                         EnterprisePaymentData doc = Act(2015, 2019);
+                                         doc.YSS = 2010;
+                                         doc.KSS = 1;
+                                         CollectDocumentHistory(doc, nullptr, true);
+                                       });
     floor += f;
     figure += g;
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
+  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 3);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
