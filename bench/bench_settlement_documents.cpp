@@ -80,8 +80,9 @@ void Generate(int sites, int firstYear, int years, int paymentsPerQuarter) {
   SetDefaultFolders((Root().string() + "/").c_str());
   for (const char* folder : {"base/Data", "base/FactPl", "base/sprav", "base/Ext", "log"})
     std::filesystem::create_directories(Root() / folder);
-  // The subjects and the municipalities of the payer's region, as the default base has them.
-  for (const char* book : {"subj_rf.xml", "m52.xml"})
+  // The subjects and the municipalities of the payer's region and the legal forms that
+  // shorten the payer's name, as the default base has them.
+  for (const char* book : {"subj_rf.xml", "m52.xml", "dogtype.xml"})
     std::filesystem::copy_file(std::string(VORUN_DEFAULT_BASE) + "sprav/" + book, Root() / "base/sprav" / book);
   g_bBatchMode = 1;
   topl_v = {{.ind = 1, .name = "Бензин", .ed_izm = "т", .p = 0.74, .norm_pl = 1.2, .year = 2003}};

@@ -8,6 +8,7 @@
 #include "calc/period_recalc.h"
 #include "common/action_log.h"
 #include "common/number_format.h"
+#include "refbooks/municipality_lookups.h"
 #include "refbooks/oktmo_spr.h"
 
 uint8_t split_by_kbk = 1;
@@ -221,8 +222,13 @@ void _DECL_OBJ_CALC::copy_header(const _DECL_OBJ_CALC& s) {
 }
 
 int _DECL_OBJ_CALC::calc_charges(bool force) {
-  if (K > 4 && !force) return calc_charges_one_kbk();
-  return split_by_kbk ? calc_charges_by_kbk() : calc_charges_one_kbk();
+  MunicipalityLookups places;
+  return calc_charges(force, places);
+}
+
+int _DECL_OBJ_CALC::calc_charges(bool force, MunicipalityLookups& places) {
+  if (K > 4 && !force) return calc_charges_one_kbk(places);
+  return split_by_kbk ? calc_charges_by_kbk(places) : calc_charges_one_kbk(places);
 }
 
 void _DECL_CALC::clear() {
@@ -305,5 +311,10 @@ bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t qu
 }
 
 void _DECL_CALC::calc_charges(bool force) {
-  for (_DECL_OBJ_CALC& item : items) item.calc_charges(force);
+  MunicipalityLookups places;
+  calc_charges(force, places);
+}
+
+void _DECL_CALC::calc_charges(bool force, MunicipalityLookups& places) {
+  for (_DECL_OBJ_CALC& item : items) item.calc_charges(force, places);
 }

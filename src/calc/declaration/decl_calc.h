@@ -85,10 +85,13 @@ struct _DECL_OBJ_CALC {
   // A yearly item without force gets one code per municipality; otherwise split_by_kbk
   // chooses. Returns the number of charge records (at least 1).
   int calc_charges(bool force);
+  // The same through a run's lookups of the municipalities.
+  int calc_charges(bool force, MunicipalityLookups& places);
   int calc_charges_one_kbk();
   // The same through a run's lookups of the municipalities.
   int calc_charges_one_kbk(MunicipalityLookups& places);
   int calc_charges_by_kbk();
+  int calc_charges_by_kbk(MunicipalityLookups& places);
   // Replaces the declared amounts of the split charges by the period's declared list.
   void spread_declared();
 };
@@ -132,6 +135,7 @@ struct _DECL_CALC {
   static const PeriodData* WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                                          std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89);
   void calc_charges(bool force);
+  void calc_charges(bool force, MunicipalityLookups& places);
   // Merges the charges of all items into the first by code and municipality and sets
   // the payer's payments of the year against them. Runs once per declaration: later
   // calls change nothing until the declaration is cleared.

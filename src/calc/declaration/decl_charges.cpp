@@ -11,8 +11,6 @@
 
 namespace {
 
-_OKTMO_REC LookUp(const CString& code) { return OKTMO_SPR.FindMunicipality(code, true); }
-
 void SetMunicipality(_ACCRUAL_REC& r, const _OKTMO_REC& m) {
   r.O = m.O;
   r.parent_oktmo = m.head_M;
@@ -141,8 +139,13 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
 }
 
 int _DECL_OBJ_CALC::calc_charges_by_kbk() {
+  MunicipalityLookups places;
+  return calc_charges_by_kbk(places);
+}
+
+int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
   charges.clear();
-  const _OKTMO_REC site = LookUp(M);
+  const _OKTMO_REC& site = places.Find(M);
   if (site._stat == 0) Trace("Не корректный ОКТМО %s в ИНН: %s, ПП %ld", M, *this);
   // A record of the site's municipality with no amounts yet.
   auto siteRecord = [&](const char* kbk) {
@@ -234,7 +237,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
       for (const WasteGroup& g : groups) {
         if (g.place.M != code) continue;
         for (const WasteRow& row : g.block.rows) {
-          const _OKTMO_REC place = LookUp(row.place_oktmo);
+          const _OKTMO_REC& place = places.Find(row.place_oktmo);
           if (!msw && place._stat == 0) Trace("Не корректный ОКТМО Полигона %s в ИНН: %s, ПП %ld", row.place_oktmo, *this);
           SetMunicipality(other, place);
           within += row.pay_bury_lim;
@@ -243,7 +246,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
         }
       }
       if (over + within < 0.01 && declared < 0.01) continue;
-      const _OKTMO_REC again = LookUp(other.M);
+      const _OKTMO_REC& again = places.Find(other.M);
       if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", other.M, *this);
       _ACCRUAL_REC r;
       r.kbk = kbk;
@@ -264,7 +267,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
   wasteRecords(waste_groups, false);
 
   if (charges.empty()) {
-    const _OKTMO_REC own = LookUp(M);
+    const _OKTMO_REC& own = places.Find(M);
     if (own._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, *this);
     _ACCRUAL_REC zero;
     zero.ent_k = ent_K;

@@ -78,7 +78,7 @@ const std::vector<_DECL_OBJ_CALC>& KbkSummary::PeriodItems(size_t site, PeriodDa
   RecalcPeriod(period, data.M, data.S);
   _DECL_CALC decl;
   decl.CalcDeclaration(data, static_cast<uint16_t>(period.Y), static_cast<uint16_t>(period.K), period.N, 0, false);
-  decl.calc_charges(true);
+  decl.calc_charges(true, *period_places_);
   return period_items_.emplace(key, std::move(decl.items)).first->second;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <shared_mutex>
 #include <string>
 #include <tuple>
@@ -178,6 +179,8 @@ class KbkSummary {
   // Keyed by site index, year, quarter, period number and the division by KBK.
   using PeriodKeyTuple = std::tuple<size_t, int16_t, int16_t, int16_t, uint8_t>;
   std::map<PeriodKeyTuple, std::vector<_DECL_OBJ_CALC>> period_items_;
+  // The municipalities those items' charges looked up, kept as long as the items.
+  std::shared_ptr<MunicipalityLookups> period_places_;
   // The year and quarter a payment counts for (0, 0 when not known).
   static void PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year, int16_t& quarter);
 };
