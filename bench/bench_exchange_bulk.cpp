@@ -5,10 +5,10 @@
 //   written one element a line into a temporary file beside it, flushed and renamed on as
 //   many threads as the program's commit, the folder flushed once (goal 2);
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
-//   against a bare parse of each enterprise's file and its packet's bytes written into a
-//   new file of the export's folder, flushed and named in turn, the folder flushed once
-//   (goal 3). A first export, untimed, gives those bytes and the payers their
-//   identifiers, which every later export finds.
+//   against a bare parse of each enterprise's file and of its payer's file, and its
+//   packet's bytes written into a new file of the export's folder, flushed and named in
+//   turn, the folder flushed once (goal 3). A first export, untimed, gives those bytes and
+//   the payers their files with their identifiers, which every later export finds.
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // in turn, kTurns times each, and the lowest time of each kept.
 
@@ -116,14 +116,23 @@ std::string NewFloorFolder() {
   return folder;
 }
 
-// Parses each enterprise's file bare and writes one packet's bytes into a new file of a
-// folder of its own, each flushed and named in turn as the export writes them, the folder
-// flushed once at the end.
-void ParseAndWritePackets(const std::vector<std::string>& packets) {
+// The payer file of each key, as the file system names it.
+std::vector<std::string> PayerPaths() {
+  std::vector<std::string> paths;
+  for (const CString& key : Keys()) paths.push_back(FloorPath((_pl_fact_patch + key + "_fpl.xml").str()));
+  return paths;
+}
+
+// Parses each enterprise's file and its payer's file bare, as a packet takes the site's
+// data and the payer's, and writes one packet's bytes into a new file of a folder of its
+// own, each flushed and named in turn as the export writes them, the folder flushed once
+// at the end.
+void ParseAndWritePackets(const std::vector<std::string>& packets, const std::vector<std::string>& payers) {
   const std::string folder = NewFloorFolder();
   std::vector<std::string> written;
   for (size_t i = 0; i < Keys().size(); ++i) {
     BareParse(DataPaths()[i]);
+    BareParse(payers[i]);
     written.push_back(folder + Keys()[i].GetString() + ".xml");
     FloorWriteBeside(written.back(), packets[i % packets.size()]);
   }
@@ -151,9 +160,10 @@ void BM_PacketExport(benchmark::State& state) {
   BulkProgress progress;
   const std::vector<std::string> packets = PacketBytes(ExportPackets("", 2023, 1, progress).folder);
   if (packets.size() != Keys().size()) std::abort();
+  const std::vector<std::string> payers = PayerPaths();
   for (auto _ : state) {
-    const auto [floor, figure] =
-        FloorAndFigure([&] { ParseAndWritePackets(packets); }, [&] { ExportPackets("", 2023, 1, progress); });
+    const auto [floor, figure] = FloorAndFigure([&] { ParseAndWritePackets(packets, payers); },
+                                                [&] { ExportPackets("", 2023, 1, progress); });
     ReportAgainstFloor(state, floor, figure, 3);
   }
 }
