@@ -3,18 +3,21 @@
 // - the bulk lock of the four quarters of 2023 (every file rewritten), of files without
 //   and with their identifiers, against a bare parse in place of each file and its text
 //   written one element a line into a temporary file beside it, flushed and renamed on as
-//   many threads as the program's commit, the folder flushed once (goal 2);
+//   many threads as the program's commit, each under the file's lock file in which the
+//   file is read again and found as read, the folder flushed once (goal 2);
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
-//   against a bare parse of each enterprise's file and its packet's bytes written into a
-//   new file of the export's folder, flushed and named in turn, the folder flushed once
-//   (goal 3). A first export, untimed, gives those bytes and the payers their
-//   identifiers, which every later export finds.
+//   against a bare parse of each enterprise's file and of its payer's file, and its
+//   packet's bytes written into a new file of the export's folder, flushed and named in
+//   turn, the folder flushed once (goal 3). A first export, untimed, gives those bytes and
+//   the payers their files with their identifiers, which every later export finds.
 // The lock's files are laid anew before each of its timings; floor and figure are taken
 // in turn, kTurns times each, and the lowest time of each kept.
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -82,20 +85,37 @@ void LayBase(bool withIds = false) {
   }
 }
 
+// The hash of a file's bytes, by which it is found as read.
+size_t FloorHash(const FloorBytes& bytes) { return std::hash<std::string_view>()(bytes.view()); }
+
 // Parses each file in place and writes it back over itself, the saves put in place by
-// one flush each on the commit's threads and one of the folder.
+// one flush each on the commit's threads, each under the file's lock in which the file is
+// read again and found as read, as a file the other workstations change too must be
+// replaced, and one flush of the folder.
 void ParseAndSaveBare() {
   std::vector<std::string> written;
+  std::vector<size_t> hashes;
   FloorBytes bytes;
   std::string saved;
   for (const std::string& path : DataPaths()) {
     pugi::xml_document doc;
-    FloorParse(path, bytes, doc);
+    if (!FloorRead(path, bytes)) std::abort();
+    hashes.push_back(FloorHash(bytes));
+    if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8)) std::abort();
     FloorXmlText(doc, saved);
     FloorWriteBeside(path, saved);
     written.push_back(path);
   }
+  // The locks are all taken before the flushes and let go after them, as the program's
+  // commit holds them, so that the lock files' making and removal reach the disk with the
+  // renames, not a flush each.
+  FloorBytes again;
+  for (size_t i = 0; i < written.size(); ++i) {
+    FloorLock(written[i]);
+    if (!FloorRead(written[i], again) || FloorHash(again) != hashes[i]) std::abort();
+  }
   FloorPutInPlace(written, FloorPath(_base_patch.str()), BulkCommit::kFlushThreads);
+  FloorUnlockAll(written, BulkCommit::kFlushThreads);
 }
 
 // The packets of one export: the bytes of each file of its folder.
@@ -116,14 +136,23 @@ std::string NewFloorFolder() {
   return folder;
 }
 
-// Parses each enterprise's file bare and writes one packet's bytes into a new file of a
-// folder of its own, each flushed and named in turn as the export writes them, the folder
-// flushed once at the end.
-void ParseAndWritePackets(const std::vector<std::string>& packets) {
+// The payer file of each key, as the file system names it.
+std::vector<std::string> PayerPaths() {
+  std::vector<std::string> paths;
+  for (const CString& key : Keys()) paths.push_back(FloorPath((_pl_fact_patch + key + "_fpl.xml").str()));
+  return paths;
+}
+
+// Parses each enterprise's file and its payer's file bare, as a packet takes the site's
+// data and the payer's, and writes one packet's bytes into a new file of a folder of its
+// own, each flushed and named in turn as the export writes them, the folder flushed once
+// at the end.
+void ParseAndWritePackets(const std::vector<std::string>& packets, const std::vector<std::string>& payers) {
   const std::string folder = NewFloorFolder();
   std::vector<std::string> written;
   for (size_t i = 0; i < Keys().size(); ++i) {
     BareParse(DataPaths()[i]);
+    BareParse(payers[i]);
     written.push_back(folder + Keys()[i].GetString() + ".xml");
     FloorWriteBeside(written.back(), packets[i % packets.size()]);
   }
@@ -151,9 +180,10 @@ void BM_PacketExport(benchmark::State& state) {
   BulkProgress progress;
   const std::vector<std::string> packets = PacketBytes(ExportPackets("", 2023, 1, progress).folder);
   if (packets.size() != Keys().size()) std::abort();
+  const std::vector<std::string> payers = PayerPaths();
   for (auto _ : state) {
-    const auto [floor, figure] =
-        FloorAndFigure([&] { ParseAndWritePackets(packets); }, [&] { ExportPackets("", 2023, 1, progress); });
+    const auto [floor, figure] = FloorAndFigure([&] { ParseAndWritePackets(packets, payers); },
+                                                [&] { ExportPackets("", 2023, 1, progress); });
     ReportAgainstFloor(state, floor, figure, 3);
   }
 }

@@ -2,9 +2,9 @@
 // documents of the three current layouts (legal entities and entrepreneurs in cp1251,
 // small businesses in UTF-8) of ten regions, as the tax service publishes them for the
 // whole country: every file read and its entries filtered on the INN prefix of one
-// region, whose entries become payer records, against a bare pugixml parse of the same
-// files (goal 2). Floor and figure are taken kTurns times each, in turn, and the lowest
-// time of each kept.
+// region, whose entries become payer records, against the least an import of the same
+// files must do (goal 2). Floor and figure are taken kTurns times each, in turn, and the
+// lowest time of each kept.
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "platform/text/cp1251.h"
 
 #include "bench_floor.h"
+#include "floor_text.h"
 #include "parse_floor.h"
 
 namespace fs = std::filesystem;
@@ -96,8 +97,50 @@ std::vector<CString>& Files() {
   return files;
 }
 
-void ParseBare() {
-  for (const CString& file : Files()) BareParse(file.str());
+// The name of the INN attribute of each layout's subject, as its files spell it.
+const char* InnName(int kind) {
+  static const std::string smallBusiness = FloorUtf8("ИННЮЛ");
+  return kind == 0 ? "ИНН" : kind == 1 ? "ИННФЛ" : smallBusiness.c_str();
+}
+
+// Whether the INN, without its leading zeros, begins with the prefix.
+bool FloorInnPasses(const char* inn, std::string_view prefix) {
+  while (*inn == '0') ++inn;
+  return std::string_view(inn).substr(0, prefix.size()) == prefix;
+}
+
+// Every attribute value within the element copied out once, a UTF-8 one in cp1251.
+size_t TakeValues(const pugi::xml_node& element, bool utf8, std::string& text) {
+  size_t taken = 0;
+  for (const pugi::xml_attribute& attribute : element.attributes()) {
+    if (utf8) FloorCp1251(attribute.value(), text);
+    else text.assign(attribute.value());
+    taken += text.size();
+  }
+  for (const pugi::xml_node& child : element.children()) taken += TakeValues(child, utf8, text);
+  return taken;
+}
+
+// The least work of the import: each file's bytes parsed in place; of each document the
+// INN of its subject (the first element within it); of a document whose INN has the
+// region's prefix every value within it taken once, a small-business value converted
+// from UTF-8, as a payer record holds cp1251 texts. Less than the import does: no other
+// value chosen by its name, nothing composed, no record made.
+void ParseAndTakeEntries() {
+  thread_local FloorBytes bytes;
+  thread_local std::string text;
+  size_t taken = 0;
+  for (size_t f = 0; f < Files().size(); ++f) {
+    const int kind = static_cast<int>(f % 3);
+    pugi::xml_document doc;
+    FloorParse(Files()[f].str(), bytes, doc);
+    for (const pugi::xml_node& document : doc.document_element().children()) {
+      const pugi::xml_node subject = document.first_child();
+      if (FloorInnPasses(subject.attribute(InnName(kind)).value(), "52"))
+        taken += TakeValues(document, kind == 2, text);
+    }
+  }
+  benchmark::DoNotOptimize(taken);
 }
 
 void RegisterImport(benchmark::State& state) {
@@ -106,7 +149,7 @@ void RegisterImport(benchmark::State& state) {
   filter.innPrefix = "52";
   size_t records = 0;
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(ParseBare, [&] {
+    auto [floor, figure] = FloorAndFigure(ParseAndTakeEntries, [&] {
       const RegisterImportResult result = ReadRegisterFiles(Files(), filter, CTime(1700000000), nullptr);
       records = result.records.size();
     });

@@ -1,13 +1,14 @@
 #pragma once
 // The text and date work of the floors, none of it the program's own code: cp1251 texts
-// in UTF-8 by the code page's table, a search in any case by the letters' table, the
-// local day of a moment and the "dd.mm.yyyy" text of a day, by day numbers of the civil
-// calendar and the zone's offset.
+// in UTF-8 and back by the code page's table, a search in any case by the letters' table,
+// the local day of a moment and the "dd.mm.yyyy" text of a day, by day numbers of the
+// civil calendar and the zone's offset.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,28 @@ inline std::string FloorUtf8(std::string_view cp1251) {
   std::string out;
   FloorUtf8(cp1251, out);
   return out;
+}
+
+// The UTF-8 text in cp1251, into out (its room kept); a character cp1251 lacks gives "?".
+inline void FloorCp1251(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      out += utf8[i++];
+      continue;
+    }
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    unsigned code = lead & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length && i + k < utf8.size(); ++k) code = code << 6 | (utf8[i + k] & 0x3F);
+    i += length;
+    if (code >= 0x0410 && code <= 0x044F) {
+      out += static_cast<char>(0xC0 + (code - 0x0410));
+      continue;
+    }
+    const uint16_t* found = std::find(std::begin(floor_text::kUpper), std::end(floor_text::kUpper), code);
+    out += found == std::end(floor_text::kUpper) ? '?' : static_cast<char>(0x80 + (found - floor_text::kUpper));
+  }
 }
 
 // The lower-case letter of each cp1251 byte; other bytes stand for themselves.

@@ -298,6 +298,35 @@ TEST(PacketExport, TwoPacketsOfOneNameInOneSecondBothStay) {
   EXPECT_EQ(tree.Files("base/Data/Xml_rep/PTK_20240506T100000_2023_2/").size(), 2u);
 }
 
+TEST(PacketExport, CancelAfterTheFirstEnterpriseWritesAndCountsItsPacket) {
+  ExchangeTree tree;
+  MessageRecorder boxes;
+  for (const char* inn : {kExInn, kExInn2}) T::WriteSite(inn, 1, {T::Period(2023, 2)});
+  struct StopAfterFirst : BulkProgress {
+    int asked = 0;
+    bool Continue() override { return ++asked == 1; }
+  } progress;
+  const PacketExportResult result = ExportPackets("", 2023, 2, progress);
+  EXPECT_EQ(result.tried, 1);
+  EXPECT_EQ(result.exported, 1);
+  EXPECT_EQ(FindFiles(result.folder + "*.xml").size(), 1u);
+}
+
+TEST(PacketExport, PacketsThatCannotBeWrittenAreTriedNotExported) {
+  ExchangeTree tree;
+  MessageRecorder boxes;
+  for (const char* inn : {kExInn, kExInn2}) T::WriteSite(inn, 1, {T::Period(2023, 2)});
+  BulkClock clock;
+  clock.now = [] { return CTime(2024, 5, 6, 10, 0, 0); };
+  // A file where the run's folder would be: no packet can be made in it.
+  CreateFolderTree(_base_patch + "Xml_rep\\");
+  WriteBytes(NativePath(_base_patch + "Xml_rep\\PTK_20240506T100000_2023_2").c_str(), "");
+  BulkProgress progress;
+  const PacketExportResult result = ExportPackets("", 2023, 2, progress, clock);
+  EXPECT_EQ(result.tried, 2);
+  EXPECT_EQ(result.exported, 0);
+}
+
 // Workbooks: the sheet as the test makes it.
 SheetTable g_sheet;
 SheetReadResult ReadTestSheet(const CString&, SheetTable& table, const SheetLimits&) {

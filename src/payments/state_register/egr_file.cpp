@@ -103,6 +103,22 @@ void TellUnmapped(const char* path) {
 // extract a workstation can take.
 constexpr std::uintmax_t kMaxFileSize = 256u << 20;
 
+// Each child of the root named `name`, in document order, handed to take. An extract's
+// documents lie far apart in its tree and most are read only for their INN: the next one
+// is asked of memory while one is read, so the walk does not wait for each in turn.
+template <class Take>
+void ForEachNamed(const pugi::xml_node& root, const char* name, Take take) {
+  for (pugi::xml_node node = root.first_child(); node;) {
+    const pugi::xml_node next = node.next_sibling();
+    if (next) {
+      const char* memory = reinterpret_cast<const char*>(next.internal_object());
+      for (int line = 0; line < 5; ++line) __builtin_prefetch(memory + 64 * line);
+    }
+    if (XmlSameName(node.name(), name)) take(node);
+    node = next;
+  }
+}
+
 }  // namespace egr_file
 
 bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
@@ -176,10 +192,10 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
   // A refused document sets only the INN, which the next one sets again: the entry is
   // made anew only once it has been taken.
   _EGR_REC entry;
-  for (pugi::xml_node document : root.children("Документ")) {
+  ForEachNamed(root, "Документ", [&](const pugi::xml_node& document) {
     const pugi::xml_node ul = document.child("СвЮЛ");
     PadInnLeft(Value(ul, "ИНН"), entry.inn);
-    if (keep && !keep(entry)) continue;
+    if (keep && !keep(entry)) return;
     _EGR_ADR a;
     entry.ogrn = Attr(ul, "ОГРН");
     entry.kpp = Attr(ul, "КПП");
@@ -205,7 +221,7 @@ bool _EGR_FILE::read_EGRUL(const pugi::xml_node& root) {
     AddAddress(entry, std::move(a));
     list.push_back(std::move(entry));
     entry.clear();
-  }
+  });
   return true;
 }
 
@@ -213,10 +229,10 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
   using namespace egr_file;
   list.clear();
   _EGR_REC entry;  // made anew once taken, as in read_EGRUL
-  for (pugi::xml_node document : root.children("Документ")) {
+  ForEachNamed(root, "Документ", [&](const pugi::xml_node& document) {
     const pugi::xml_node ip = document.child("СвИП");
     PadInnLeft(Value(ip, "ИННФЛ"), entry.inn);
-    if (keep && !keep(entry)) continue;
+    if (keep && !keep(entry)) return;
     _EGR_ADR a;
     const pugi::xml_node fio = ip.child("СвФЛ").child("ФИОРус");
     entry.name_short = Attr(fio, "Фамилия");
@@ -238,7 +254,7 @@ bool _EGR_FILE::read_EGRIP(const pugi::xml_node& root) {
     AddAddress(entry, std::move(a));
     list.push_back(std::move(entry));
     entry.clear();
-  }
+  });
   return true;
 }
 
@@ -246,7 +262,7 @@ bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
   using namespace egr_file;
   unmapped = false;
   _EGR_REC entry;
-  for (pugi::xml_node document : root.children(Utf8(u8"Документ"))) {
+  ForEachNamed(root, Utf8(u8"Документ"), [&](const pugi::xml_node& document) {
     const int32_t kind = Number(document, Utf8(u8"ВидСубМСП"));
     const bool read = kind == 1 && takeUl ? read_MSP_UL(document, entry)
                       : kind == 2 && takeIp ? read_MSP_IP(document, entry)
@@ -255,7 +271,7 @@ bool _EGR_FILE::read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp) {
       list.push_back(std::move(entry));
       entry.clear();
     }
-  }
+  });
   return true;
 }
 
