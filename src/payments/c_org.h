@@ -180,8 +180,13 @@ class C_org {
   // One row per budget recipient: values 1-3 DP of Y, Y-1, Y-2, values 4-6 minus DS;
   // text 6 the formation's OKTMO (eight characters), text 7 its name. A row of a key
   // already met is found through the index when one is given (the position of each
-  // key's row, kept with the rows), else by a scan from the first row.
-  using RecipientIndex = std::unordered_map<std::string, size_t>;
+  // key's row, kept with the rows), else by a scan from the first row. The index also
+  // keeps, for each payment OKTMO met, the row of its recipient, so that a run over many
+  // payers looks each code up in the directory once.
+  struct RecipientIndex {
+    std::unordered_map<std::string, size_t> row_of_key;   // recipient key (text 6)
+    std::unordered_map<std::string, size_t> row_of_code;  // payment OKTMO (M)
+  };
   void SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk,
                             RecipientIndex* index = nullptr) const;
 

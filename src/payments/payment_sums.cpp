@@ -8,12 +8,14 @@
 
 namespace payment_sums {
 
-// Kind not 0, OD not 1, the OKTMO prefix and, when it is a known code, the KBK.
+// The KBK a filter text asks for: the text when it is a known code, else null (any).
+const CString* KbkFilter(const CString& kbk) { return KbkKindFromCode(kbk) != 0 ? &kbk : nullptr; }
+
+// Kind not 0, OD not 1, the OKTMO prefix and the KBK of KbkFilter when there is one.
 bool Counts(const PaymentRecord& p, const CString& oktmo, const CString* kbk) {
   if (p.KbkPaymentKind() == 0 || p.OD == 1) return false;
-  if (!oktmo.IsEmpty() && p.M.Left(oktmo.GetLength()) != oktmo) return false;
-  if (p.M.GetLength() < oktmo.GetLength()) return false;
-  if (kbk && KbkKindFromCode(*kbk) != 0 && p.KB != *kbk) return false;
+  if (p.M.str().compare(0, oktmo.str().size(), oktmo.str()) != 0) return false;
+  if (kbk && p.KB != *kbk) return false;
   return true;
 }
 
@@ -111,8 +113,9 @@ KindSums C_org::SumByKind(int16_t year, int16_t quarter, CString oktmo) const {
 
 ThreeYearSums C_org::SumThreeYears(int16_t year, int16_t usePeriodRule, CString oktmo, CString kbk) const {
   ThreeYearSums sums;
+  const CString* filter = payment_sums::KbkFilter(kbk);
   for (const PaymentRecord& p : payments) {
-    if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
+    if (!payment_sums::Counts(p, oktmo, filter)) continue;
     int recordYear = p.YR;
     if (recordYear == 0) {
       if (!usePeriodRule) continue;
@@ -129,45 +132,66 @@ ThreeYearSums C_org::SumThreeYears(int16_t year, int16_t usePeriodRule, CString 
 
 ThreeYearSums C_org::SumThreeYearsByDate(int16_t year, CString oktmo, CString kbk) const {
   ThreeYearSums sums;
+  const CString* filter = payment_sums::KbkFilter(kbk);
   for (const PaymentRecord& p : payments) {
-    if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
+    if (!payment_sums::Counts(p, oktmo, filter)) continue;
     const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year);
     if (slot >= 0) sums.year[slot] += payment_sums::Net(p);
   }
   return sums;
 }
 
+namespace {
+
+// The row of the recipient of an OKTMO code: through the index when one is given, else
+// the first with an equal key from the start; appended for a key first met (added).
+size_t RecipientRow(std::vector<ReportRow>& rows, const CString& code, C_org::RecipientIndex* index, bool& added) {
+  const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(code, true);
+  CString key, name;
+  if (!found.head_M.IsEmpty()) {
+    key = found.head_M.Left(8);
+    name = found.head_N;
+  }
+  added = false;
+  if (index) {
+    const auto [at, isNew] = index->row_of_key.emplace(key.str(), rows.size());
+    if (!isNew) return at->second;
+  } else {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].text[5] == key) return i;
+  }
+  added = true;
+  ReportRow& row = rows.emplace_back();
+  row.text[5] = key;
+  row.text[6] = name;
+  return rows.size() - 1;
+}
+
+}  // namespace
+
 void C_org::SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CString oktmo, CString kbk,
                                  RecipientIndex* index) const {
+  const CString* filter = payment_sums::KbkFilter(kbk);
   for (const PaymentRecord& p : payments) {
-    if (!payment_sums::Counts(p, oktmo, &kbk)) continue;
-    ReportRow row;
-    const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year);
-    if (slot >= 0) {
-      row.amount[slot] = p.DP;
-      row.amount[3 + slot] = -p.DS;
-    }
-    const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(p.M, true);
-    if (!found.head_M.IsEmpty()) {
-      row.text[5] = found.head_M.Left(8);
-      row.text[6] = found.head_N;
-    }
-    ReportRow* existing = nullptr;
-    if (index) {
-      const auto at = index->find(row.text[5].str());
-      if (at != index->end()) existing = &rows.at(at->second);
+    if (!payment_sums::Counts(p, oktmo, filter)) continue;
+    bool added = false;
+    size_t at = 0;
+    if (!index) {
+      at = RecipientRow(rows, p.M, nullptr, added);
+    } else if (const auto known = index->row_of_code.find(p.M.str()); known != index->row_of_code.end()) {
+      at = known->second;
     } else {
-      for (ReportRow& candidate : rows)
-        if (candidate.text[5] == row.text[5]) {
-          existing = &candidate;
-          break;
-        }
+      at = RecipientRow(rows, p.M, index, added);
+      index->row_of_code.emplace(p.M.str(), at);
     }
-    if (existing) {
-      for (int i = 0; i < 6; ++i) existing->amount[i] += row.amount[i];
-      continue;
+    // The payment's six values (a year outside the three leaves them 0.0): a new row
+    // takes them, a row met before adds them, zeros too, as a sum of rows would.
+    double values[6] = {};
+    if (const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year); slot >= 0) {
+      values[slot] = p.DP;
+      values[3 + slot] = -p.DS;
     }
-    if (index) index->emplace(row.text[5].str(), rows.size());
-    rows.push_back(row);
+    double* amount = rows[at].amount;
+    for (int i = 0; i < 6; ++i) amount[i] = added ? values[i] : amount[i] + values[i];
   }
 }

@@ -176,6 +176,7 @@ TEST_F(RecipientReport, RowsByRecipient) {
   shared.DS = 2;
   Pay(b, kStationary, "22699000102", 1, Midnight(2017, 3, 1)).OD = 1;
   Pay(b, kStationary, "22699000102", 1, Midnight(2017, 3, 1)).U = 2;
+  Pay(b, kStationary, "22699000101", 4, Midnight(2019, 6, 1));  // a code met before: its recipient's row
   const CReportBuilder built = Collected(Request(541));
   ASSERT_EQ(built.rows.size(), 2u);
   EXPECT_EQ(built.count_text, "2 из 2");
@@ -189,7 +190,7 @@ TEST_F(RecipientReport, RowsByRecipient) {
               heads[column - 'A']);
     EXPECT_EQ(book.Colour(column, 7), kBlue) << column;
   }
-  const double first[] = {0, 0, 20, -2, 100, -30};
+  const double first[] = {0, 0, 20, -2, 104, -30};
   for (char column = 'A'; column <= 'F'; ++column) EXPECT_DOUBLE_EQ(book.Number(column, 8), first[column - 'A']);
   EXPECT_EQ(book.Text('G', 8), "22699101");
   EXPECT_EQ(book.Text('H', 8), "г Первый");
