@@ -1,8 +1,9 @@
 // The test main: fixes the environment every test relies on, so local midnights,
 // number separators and message boxes are the same on every machine. Each run works in
 // a temporary folder of its own, made for it and removed after it: a test that writes to
-// a relative path (an error file with no log folder set) writes there, never into the
-// build tree; what it left is named when the run ends.
+// a relative path (an error file with no log folder set) or into the temporary folder
+// writes there, never into the build tree or the machine's temporary folder; what it
+// left is named when the run ends.
 
 #include <clocale>
 #include <cstdio>
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No working folder could be made for the run\n");
     return 1;
   }
+  // The run's temporary files go into its folder too: a document shown with no folder set
+  // for shown documents is made there, not left in the machine's temporary folder.
+  setenv("TMPDIR", folder.c_str(), 1);
   const int result = RUN_ALL_TESTS();
   LeaveRunFolder(folder);
   return result;

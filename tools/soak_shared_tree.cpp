@@ -65,6 +65,7 @@
 #include "payments/report_builder.h"
 #include "payments/selection/payer_protocol.h"
 #include "payments/treasury/uf_export.h"
+#include "platform/office/document_viewer.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 #include "refbooks/facility_edits.h"
@@ -2173,6 +2174,8 @@ int main(int argc, char** argv) {
   UseTree(WithSlash(options.tree));
   if (!options.tree2.empty()) g_tree2 = WithSlash(options.tree2);
   g_journals = options.journals.empty() ? g_root + "journal/" : WithSlash(options.journals);
+  // The documents the workers show are made beside the journals, not in the temporary folder.
+  SetShownDocumentFolder((g_journals + "shown/").c_str());
   void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return 2;
   g_shared = new (memory) Shared();
