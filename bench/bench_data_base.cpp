@@ -157,12 +157,9 @@ void LoadKeysBare() {
   const std::string folder = LargeFolder();
   const std::vector<std::string> names = ListedNames(folder);
   for (int i = 0; i < kLoadedKeys; i += kKeyStep) {
-    const std::string start = FloorKey(i) + "_";
-    int found = 0;
-    for (auto name = std::lower_bound(names.begin(), names.end(), start);
-         name != names.end() && name->starts_with(start); ++name, ++found)
-      BareParse(folder + *name);
-    if (found != 1) std::abort();
+    const std::vector<std::string> files = NamesStartingWith(names, FloorKey(i) + "_");
+    if (files.size() != 1) std::abort();
+    for (const std::string& name : files) BareParse(folder + name);
   }
 }
 

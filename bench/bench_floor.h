@@ -49,6 +49,16 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
   return names;
 }
 
+// The names of a sorted listing that start with `start`: a key's files, found by
+// their start.
+inline std::vector<std::string> NamesStartingWith(const std::vector<std::string>& names, const std::string& start) {
+  std::vector<std::string> found;
+  for (auto name = std::lower_bound(names.begin(), names.end(), start);
+       name != names.end() && name->starts_with(start); ++name)
+    found.push_back(*name);
+  return found;
+}
+
 // How many times floor and figure are each timed, in turn, the lowest time of each kept:
 // a flush of the disk or a burst of another program in one or two of the timings then
 // decides neither.

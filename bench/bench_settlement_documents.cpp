@@ -3,11 +3,10 @@
 // data folder listed and the payer's site files found among the sorted names, each
 // parsed in place with every period's emitted masses charged into its quarter, the
 // payer's file parsed in place with every payment's net amount added into its quarter,
-// and the balance carried through the quarters of the range; and an older-form act of about 400 rows against the same
-// document written directly as flat text, opened by the office once and saved as the
-// document shown (goal 3).
+// and the balance carried through the quarters of the range; and an older-form act of
+// about 400 rows against the same document written directly as flat text, opened by the
+// office once and saved as the document shown (goal 3).
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -134,12 +133,11 @@ double HistoryFloor(const std::string& data, const std::string& payerFile, int s
                                                                                : nullptr;
   };
   thread_local FloorBytes bytes;
-  const std::vector<std::string> names = ListedNames(data);
-  const std::string start = std::string(kKey) + "_";
-  for (auto name = std::lower_bound(names.begin(), names.end(), start);
-       name != names.end() && name->starts_with(start); ++name, --sites) {
+  const std::vector<std::string> files = NamesStartingWith(ListedNames(data), std::string(kKey) + "_");
+  if (files.size() != static_cast<size_t>(sites)) std::abort();
+  for (const std::string& name : files) {
     pugi::xml_document doc;
-    FloorParse(data + *name, bytes, doc);
+    FloorParse(data + name, bytes, doc);
     for (const pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP")) {
       std::array<double, 2>* quarter = quarterOf(period.attribute("Y").as_int(), period.attribute("K").as_int());
       if (!quarter) continue;
@@ -147,7 +145,6 @@ double HistoryFloor(const std::string& data, const std::string& payerFile, int s
         for (const pugi::xml_node row : block.children("E")) (*quarter)[0] += row.attribute("M").as_double() * rate;
     }
   }
-  if (sites != 0) std::abort();
   pugi::xml_document doc;
   FloorParse(payerFile, bytes, doc);
   for (const pugi::xml_node payment : doc.child("FP").children("E"))
