@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
@@ -30,8 +32,12 @@ void CheckEnterpriseCode(EnterpriseData& ent) {
     ent.M = found.M;
     if (found._stat == 0) TraceBadCode(ent);
   }
-  const CString tail = ent.M.GetLength() > 9 ? ent.M.Right(9) : ent.M;
-  if (std::atof(tail) == 0.0) TraceBadCode(ent);
+  const std::string_view code = ent.M.str();
+  const std::string_view tail = code.substr(code.size() > 9 ? code.size() - 9 : 0);
+  // Digits with one of them not 0 read as a number other than 0; anything else is read.
+  const bool digits = !tail.empty() && std::all_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && tail.find_first_not_of('0') != std::string_view::npos) return;
+  if (std::atof(std::string(tail).c_str()) == 0.0) TraceBadCode(ent);
 }
 
 // The object's payment in the declaration, net of corrections and rounded: from 2019 the

@@ -122,7 +122,7 @@ namespace c_as2_history {
 // A period gets its items a few at a time (a payment or two, a charge per site): room for
 // several at the first spares moving them at every doubling.
 void Append(std::vector<_HIST_ITEM>& items, _HIST_ITEM&& item) {
-  if (items.empty()) items.reserve(4);
+  if (items.empty()) items.reserve(3);
   items.push_back(std::move(item));
 }
 
