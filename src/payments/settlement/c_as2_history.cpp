@@ -254,8 +254,9 @@ bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
 
 void C_AS2_History::init() {
   formations_.clear();
+  // The texts are written over where they stand, so a table filled again keeps their room.
   for (int i = 0; i < kGroupCount; ++i) {
-    groups[i].clear();
+    groups[i].nodes.clear();
     groups[i].kind = c_as2_history::kHeads[i].kind;
     groups[i].kbk = c_as2_history::kHeads[i].kbk;
     groups[i].name = c_as2_history::kHeads[i].name;
