@@ -156,9 +156,9 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
   const CString& M = src.M;
   const _OKTMO_REC& site = places.Find(M);
   if (site._stat == 0) Trace("Не корректный ОКТМО %s в ИНН: %s, ПП %ld", M, src);
-  // A record of the site's municipality with no amounts yet.
-  auto siteRecord = [&](const char* kbk) {
-    _ACCRUAL_REC r;
+  // A record of the site's municipality with no amounts yet, appended.
+  auto siteRecord = [&](const char* kbk) -> _ACCRUAL_REC& {
+    _ACCRUAL_REC& r = charges.emplace_back();
     r.kbk = kbk;
     r.ent_k = src.ent_K;
     SetMunicipality(r, site);
@@ -169,7 +169,11 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
     return r;
   };
 
-  _ACCRUAL_REC s;
+  // The sums of the rows, added in row order.
+  struct {
+    double VP = 0, VV = 0, VS = 0, decl_stac = 0, P = 0, decl_pered = 0, SP = 0, SV = 0, SS = 0, kor = 0,
+           decl_sbros = 0;
+  } s;
   for (const StationaryEmissionRow& row : src.stationary) {
     s.VP += row.pay_norm;
     s.VV += row.pay_temp;
@@ -177,26 +181,23 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
     s.decl_stac += row.amount(true);
   }
   if (s.VS + s.VV + s.VP > 0.005) {
-    _ACCRUAL_REC r = siteRecord(g_KbkAirStationary);
+    _ACCRUAL_REC& r = siteRecord(g_KbkAirStationary);
     r.VP = s.VP;
     r.VV = s.VV;
     r.VS = s.VS;
     r.decl_stac = s.decl_stac;
     r.total = r.payable = s.VS + s.VV + s.VP;
-    charges.push_back(std::move(r));
   }
 
   for (const MobileSourceRow& row : src.mobile) {
     s.P += row.amount;
-    s.vehicles += row.UN;
     s.decl_pered += row.H_P != 0 ? row.S_P : row.amount;
   }
   if (s.P > 0.005) {
-    _ACCRUAL_REC r = siteRecord(g_KbkAirMobile);
+    _ACCRUAL_REC& r = siteRecord(g_KbkAirMobile);
     r.P = s.P;
     r.decl_pered = s.decl_pered;
     r.total = r.payable = s.P;
-    charges.push_back(std::move(r));
   }
 
   for (const std::vector<DischargeRow>* rows : {&src.discharge, &src.storm}) {
@@ -209,7 +210,7 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
     }
   }
   if (s.SS + s.SV + s.SP > 0.005) {
-    _ACCRUAL_REC r = siteRecord(g_KbkDischarge);
+    _ACCRUAL_REC& r = siteRecord(g_KbkDischarge);
     r.SP = s.SP;
     r.SV = s.SV;
     r.SS = s.SS;
@@ -217,7 +218,6 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
     r.decl_sbros = s.decl_sbros;
     r.total = s.SS + s.SV + s.SP;
     r.payable = r.total - r.kor;
-    charges.push_back(std::move(r));
   }
 
   // Waste of the site's municipality, then of each other municipality it went to.
@@ -231,12 +231,11 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       }
     }
     if (over + within >= 0.01 || declared >= 0.01) {
-      _ACCRUAL_REC r = siteRecord(kbk);
+      _ACCRUAL_REC& r = siteRecord(kbk);
       (msw ? r.tko_l : r.OL) = within;
       (msw ? r.tko_s : r.OS) = over;
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
-      charges.push_back(std::move(r));
     }
     for (const CString& code : OtherCodes({&groups}, M)) {
       _ACCRUAL_REC other;
