@@ -100,7 +100,7 @@ bool PeriodData::read_new_OTP(const pugi::xml_node& element) {
     if (section == std::size(kSections) || (read >> section & 1)) continue;
     read |= 1u << section;
     switch (section) {
-      case 0: PARAM.read_PARAM(child); break;
+      case 0: PARAM.read_new_PARAM(child); break;
       case 1: PRB.read_new_xml(child, _B); break;
       case 2: ST.read_new_xml(child, _B); break;
       case 3: VD.read_new_xml(child, _B); break;

@@ -74,9 +74,8 @@ void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
   for (const _ACCRUAL_REC& rec : OP) WriteAccrual(param, rec);
 }
 
-bool PeriodParams::read_PARAM(const pugi::xml_node& element) {
+bool PeriodParams::read_new_PARAM(const pugi::xml_node& element) {
   const XmlAttrIndex node(element);
-  clear();
   if (node.empty()) return false;
   XmlAttrStr("N", &N, node);
   XmlAttrInt("NV", &NV, node);

@@ -40,7 +40,9 @@ struct PeriodParams {
 
   void clear() { *this = PeriodParams(); }
   void write_PARAM(pugi::xml_node* parent) const;
-  bool read_PARAM(const pugi::xml_node& node);
+  // Reads PARAM into parameters just made (the read of a period just made); false for
+  // an empty node.
+  bool read_new_PARAM(const pugi::xml_node& node);
   // With unique set and a code above 0, nothing is added when the code is listed.
   void add_ERR(int32_t code, const char* text, int32_t user, CTime date, bool unique);
   // The same, the text moved in.

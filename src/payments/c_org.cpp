@@ -74,7 +74,8 @@ bool C_org::Load(const CString& key) { return LoadFile(key, true); }
 bool C_org::LoadStoredFields(const CString& key) { return LoadFile(key, false); }
 
 void C_org::CompleteAfterLoad() {
-  for (PaymentRecord& payment : payments) payment.CompleteAfterRead(nullptr);
+  SupersededCodes codes;
+  for (PaymentRecord& payment : payments) payment.CompleteAfterRead(nullptr, &codes);
 }
 
 bool C_org::LoadStoredFields(const CString& key, std::string& bytes) {
@@ -177,9 +178,10 @@ bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
   // The payments are read in place: a record is large to move.
   const auto stored = node.children("E");
   payments.reserve(payments.size() + static_cast<size_t>(std::distance(stored.begin(), stored.end())));
+  SupersededCodes codes;
   for (pugi::xml_node e : stored) {
     PaymentRecord& payment = payments.emplace_back();
-    const bool read = complete ? payment.ReadNewXml(e, changed) : payment.ReadNewStoredFields(e);
+    const bool read = complete ? payment.ReadNewXml(e, changed, &codes) : payment.ReadNewStoredFields(e);
     if (!read) {
       payments.pop_back();
       continue;

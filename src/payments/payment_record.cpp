@@ -99,12 +99,20 @@ void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fie
 
 // An OKTMO code that the directory finds only through a further code of a
 // municipality (match kind 4) takes the municipality's own code.
-template <class Text>
-void ReplaceSupersededCode(Text& code, bool* changed) {
-  if (code.GetLength() <= 8) return;
+std::optional<CString> SupersedingCode(const CString& code) {
   const _OKTMO_REC found = OKTMO_SPR.FindMunicipality(code, false);
-  if (found._stat != 4 || found.M.IsEmpty() || found.M == code) return;
-  code = found.M;
+  if (found._stat != 4 || found.M.IsEmpty() || found.M == code) return std::nullopt;
+  return found.M;
+}
+
+template <class Text>
+void ReplaceSupersededCode(Text& code, bool* changed, SupersededCodes* codes) {
+  if (code.GetLength() <= 8) return;
+  const CString text = code;
+  const std::optional<CString> own = codes ? std::nullopt : SupersedingCode(text);
+  const CString* replacement = codes ? codes->Replacement(text) : own ? &*own : nullptr;
+  if (!replacement) return;
+  code = *replacement;
   if (changed) *changed = true;
 }
 
@@ -173,9 +181,9 @@ bool PaymentRecord::ReadStoredFields(const pugi::xml_node& node) {
   return ReadNewStoredFields(node);
 }
 
-bool PaymentRecord::ReadNewXml(const pugi::xml_node& node, bool* changed) {
+bool PaymentRecord::ReadNewXml(const pugi::xml_node& node, bool* changed, SupersededCodes* codes) {
   if (!ReadNewStoredFields(node)) return false;
-  CompleteAfterRead(changed);
+  CompleteAfterRead(changed, codes);
   return true;
 }
 
@@ -235,12 +243,18 @@ bool PaymentRecord::ReadNewStoredFields(const pugi::xml_node& element) {
   return true;
 }
 
-void PaymentRecord::CompleteAfterRead(bool* changed) {
+const CString* SupersededCodes::Replacement(const CString& code) {
+  auto found = seen_.find(code.str());
+  if (found == seen_.end()) found = seen_.emplace(code.str(), payment_record::SupersedingCode(code)).first;
+  return found->second ? &*found->second : nullptr;
+}
+
+void PaymentRecord::CompleteAfterRead(bool* changed, SupersededCodes* codes) {
   using namespace payment_record;
   if (S == 0) S = _KOEF_DEFAULT.d_okato_reg;
-  ReplaceSupersededCode(M, changed);
-  ReplaceSupersededCode(_M, changed);
-  ReplaceSupersededCode(U_M, changed);
+  ReplaceSupersededCode(M, changed, codes);
+  ReplaceSupersededCode(_M, changed, codes);
+  ReplaceSupersededCode(U_M, changed, codes);
 }
 
 int PaymentRecord::GetClarificationState() const {

@@ -10,6 +10,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -19,6 +22,17 @@
 #include "common/record_text.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
+
+// The codes that superseded OKTMO codes met in one reading are replaced by, each code
+// looked up in the municipality directory once.
+class SupersededCodes {
+ public:
+  // The replacement of the code, or null when it stands as it is.
+  const CString* Replacement(const CString& code);
+
+ private:
+  std::unordered_map<std::string, std::optional<CString>> seen_;
+};
 
 struct PaymentRecord {
   // The fields that a pass over a payer's payments reads first (the contract reports'
@@ -104,10 +118,10 @@ struct PaymentRecord {
   // ReadXml without the steps that consult the reference books, for readers that may
   // not touch them (the payer loader thread); CompleteAfterRead runs those steps.
   bool ReadStoredFields(const pugi::xml_node& node);
-  void CompleteAfterRead(bool* changed);
+  void CompleteAfterRead(bool* changed, SupersededCodes* codes = nullptr);
   // ReadXml and ReadStoredFields into a record just made, which is not made twice: the
   // readers that read a file's records where they are kept.
-  bool ReadNewXml(const pugi::xml_node& node, bool* changed);
+  bool ReadNewXml(const pugi::xml_node& node, bool* changed, SupersededCodes* codes = nullptr);
   bool ReadNewStoredFields(const pugi::xml_node& node);
 
   // A request's clarification: 1 not a request, 0 none, 2 incomplete, 3 malformed,

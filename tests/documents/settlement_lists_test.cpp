@@ -262,6 +262,46 @@ TEST_F(KbkActTables, WasteUpToTheQuarterAndMergedKinds) {
   EXPECT_GT(accrued, 0);
 }
 
+// Every item of a table with where it is filed, in filing order.
+std::vector<std::string> FiledItems(const C_AS2_History& table) {
+  std::vector<std::string> items;
+  for (const _HIST_KBK& g : table.groups)
+    for (const _HIST_OKTMO& node : g.nodes)
+      for (const _HIST_KPP& entry : node.kpps)
+        for (const _HIST_PERIOD& cell : entry.periods)
+          for (const std::vector<_HIST_ITEM>* list : {&cell.pl_items, &cell.nach_items})
+            for (const _HIST_ITEM& item : *list) {
+              CString text;
+              text.Format("%s %s %s %d/%d %d %s %.2f %ld", g.kbk.GetString(), node.oktmo.GetString(),
+                          entry.kpp.GetString(), cell.year, cell.quarter, item.type, item.kbk.GetString(),
+                          item.amount, static_cast<long>(item.number));
+              items.push_back(text.GetString());
+            }
+  return items;
+}
+
+// The builds after the incoming table change nothing it holds: it is what building it
+// again gives, kinds merged and the charges of the sites reused.
+TEST_F(KbkActTables, IncomingTableAsAnotherBuildGivesIt) {
+  SaveSite(1, "22701000000", {Period(2011, 2), Period(2012, 1)});
+  PaymentRecord againstDebt = Payment(kMobile, 300, 2014, 2), unconfirmed = Payment(kMobile, 9, 2011, 3);
+  againstDebt.U = 6;
+  unconfirmed.U = 1;
+  SavePayer({Payment(kMobile, 5, 2011, 2), Payment(kKbkOtherKinds, 7, 2011, 4), Payment(kMobile, 11, 2012, 2),
+             againstDebt, unconfirmed},
+            "ООО Ромашка", CTime(2010, 5, 1, 0, 0, 0), 1000);
+  EnterprisePaymentData doc = Doc();
+  doc.PTS = 1;
+  ASSERT_TRUE(CollectDocumentHistory(doc, nullptr, true));
+  KbkSummary& block = doc.settlement;
+  C_AS2_History again;
+  block.make_history(again, 2011, 1, static_cast<uint16_t>(doc.prev_year), static_cast<uint16_t>(doc.prev_quarter),
+                     0, 0, doc.KPP, {}, 0, 1, 0);
+  const std::vector<std::string> items = FiledItems(block.hist_tables[0]);
+  EXPECT_EQ(items.size(), 4u);  // the two payments of 2011, the one against the debt and the charge
+  EXPECT_EQ(items, FiledItems(again));
+}
+
 TEST_F(KbkActTables, PaymentAgainstTheRegisteredDebtOnlyIncoming) {
   PaymentRecord againstDebt = Payment(kStac, 300, 2019, 2);
   againstDebt.U = 6;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "calc/period_amounts.h"
 #include "calc/period_recalc.h"
@@ -30,8 +32,12 @@ void CheckEnterpriseCode(EnterpriseData& ent) {
     ent.M = found.M;
     if (found._stat == 0) TraceBadCode(ent);
   }
-  const CString tail = ent.M.GetLength() > 9 ? ent.M.Right(9) : ent.M;
-  if (std::atof(tail) == 0.0) TraceBadCode(ent);
+  const std::string_view code = ent.M.str();
+  const std::string_view tail = code.substr(code.size() > 9 ? code.size() - 9 : 0);
+  // Digits with one of them not 0 read as a number other than 0; anything else is read.
+  const bool digits = !tail.empty() && std::all_of(tail.begin(), tail.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && tail.find_first_not_of('0') != std::string_view::npos) return;
+  if (std::atof(std::string(tail).c_str()) == 0.0) TraceBadCode(ent);
 }
 
 // The object's payment in the declaration, net of corrections and rounded: from 2019 the
@@ -246,6 +252,24 @@ const PeriodData* _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, 
   const PeriodData* period = FindPeriod(ent, year, quarter, number);
   if (period != nullptr) SplitMunicipalWaste(period->OT, RowsByPlace(ent, period->OT), groups, groups_89);
   return period;
+}
+
+std::vector<_ACCRUAL_REC> _DECL_CALC::PeriodCharges(EnterpriseData& ent, const PeriodData& period,
+                                                    MunicipalityLookups& places) {
+  CheckEnterpriseCode(ent);
+  const CString M = PadCodeRight(ent.M, 11);
+  CString RG;
+  if (ent.RG >= 0) RG.Format("%ld", static_cast<long>(ent.RG));
+  std::vector<WasteGroupRows> groups, groups_89;
+  SplitMunicipalWaste(period.OT, RowsByPlace(ent, period.OT), groups, groups_89);
+  std::vector<WasteGroup> waste, waste_89;
+  for (const WasteGroupRows& group : groups) waste.push_back(CopiedGroup(period.OT, group));
+  for (const WasteGroupRows& group : groups_89) waste_89.push_back(CopiedGroup(period.OT, group));
+  std::vector<_ACCRUAL_REC> charges;
+  ChargesByKbk({M, ent.K, RG, ent.___I, ent.N, ent.INN, period.ST.rows, period.PRB.rows, period.VD.rows,
+                period.LV.rows, waste, waste_89, period.PARAM.OP},
+               places, charges);
+  return charges;
 }
 
 bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,

@@ -53,6 +53,31 @@ struct WasteGroupRows {
   std::vector<uint32_t> rows;
 };
 
+// What the charges by KBK of one site in one period are made of, by reference: the
+// site's codes and names as its item holds them, and the period's rows and declared
+// amounts.
+struct ChargeSource {
+  const CString& M;  // padded with "0" to 11 characters
+  const CString& ent_K;
+  const CString& RG;
+  int32_t site_no;
+  const CString& name;
+  const CString& INN;
+  const std::vector<StationaryEmissionRow>& stationary;
+  const std::vector<MobileSourceRow>& mobile;
+  const std::vector<DischargeRow>& discharge;
+  const std::vector<DischargeRow>& storm;
+  const std::vector<WasteGroup>& waste;     // categories other than 8 and 9
+  const std::vector<WasteGroup>& waste_89;  // municipal solid waste
+  const std::vector<_ACCRUAL_REC>& declared;
+};
+
+// The charges of the source by municipality and KBK, with the period's declared amounts
+// spread over them, in place of what charges held; returns their number (at least 1).
+int ChargesByKbk(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges);
+// Replaces the declared amounts of the split charges by the source's declared list.
+void SpreadDeclared(const ChargeSource& source, std::vector<_ACCRUAL_REC>& charges);
+
 // One site in one period.
 struct _DECL_OBJ_CALC {
   uint8_t is_landfill_item = 0;  // split off for one landfill of another operator
@@ -92,8 +117,8 @@ struct _DECL_OBJ_CALC {
   int calc_charges_one_kbk(MunicipalityLookups& places);
   int calc_charges_by_kbk();
   int calc_charges_by_kbk(MunicipalityLookups& places);
-  // Replaces the declared amounts of the split charges by the period's declared list.
-  void spread_declared();
+  // The item's codes, names, rows and declared amounts.
+  ChargeSource charge_source() const;
 };
 
 struct _DECL_CALC {
@@ -132,6 +157,12 @@ struct _DECL_CALC {
   // append, by reference into the period they are of, which is returned (null when the
   // enterprise has no such period): those of categories other than 8 and 9 appended to
   // `groups`, theirs to `groups_89`. An empty M of the enterprise is filled as there.
+  // The charges by KBK of the item CalcDeclaration (without recalculation) would append
+  // for the period of the enterprise, made from the period's sections where they are:
+  // the history of a payer reads only the charges. An empty M of the enterprise is
+  // filled as there.
+  static std::vector<_ACCRUAL_REC> PeriodCharges(EnterpriseData& ent, const PeriodData& period,
+                                                 MunicipalityLookups& places);
   static const PeriodData* WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                                          std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89);
   void calc_charges(bool force);

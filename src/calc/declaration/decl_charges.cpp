@@ -18,7 +18,7 @@ void SetMunicipality(_ACCRUAL_REC& r, const _OKTMO_REC& m) {
   r.subject = static_cast<int16_t>(m.subj);
 }
 
-void Trace(const char* format, const CString& code, const _DECL_OBJ_CALC& item) {
+void Trace(const char* format, const CString& code, const ChargeSource& item) {
   CString text;
   text.Format(format, code.GetString(), item.INN.GetString(), static_cast<long>(item.site_no));
   DebugTrace(text, 0, 0);
@@ -143,55 +143,65 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk() {
   return calc_charges_by_kbk(places);
 }
 
+ChargeSource _DECL_OBJ_CALC::charge_source() const {
+  return {M, ent_K, RG, site_no, name, INN, ST.rows, PR.rows, VD.rows, LV.rows, waste_groups, waste_groups_89, PARAM.OP};
+}
+
 int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
+  return ChargesByKbk(charge_source(), places, charges);
+}
+
+int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges) {
   charges.clear();
+  const CString& M = src.M;
   const _OKTMO_REC& site = places.Find(M);
-  if (site._stat == 0) Trace("Не корректный ОКТМО %s в ИНН: %s, ПП %ld", M, *this);
-  // A record of the site's municipality with no amounts yet.
-  auto siteRecord = [&](const char* kbk) {
-    _ACCRUAL_REC r;
+  if (site._stat == 0) Trace("Не корректный ОКТМО %s в ИНН: %s, ПП %ld", M, src);
+  // A record of the site's municipality with no amounts yet, appended.
+  auto siteRecord = [&](const char* kbk) -> _ACCRUAL_REC& {
+    _ACCRUAL_REC& r = charges.emplace_back();
     r.kbk = kbk;
-    r.ent_k = ent_K;
+    r.ent_k = src.ent_K;
     SetMunicipality(r, site);
-    r.rg = RG;
-    r.site_no = site_no;
-    r.site_name = name;
+    r.rg = src.RG;
+    r.site_no = src.site_no;
+    r.site_name = src.name;
     r.mun_name = site.N;
     return r;
   };
 
-  _ACCRUAL_REC s;
-  for (const StationaryEmissionRow& row : ST.rows) {
+  // The sums of the rows, added in row order.
+  struct {
+    double VP = 0, VV = 0, VS = 0, decl_stac = 0, P = 0, decl_pered = 0, SP = 0, SV = 0, SS = 0, kor = 0,
+           decl_sbros = 0;
+  } s;
+  for (const StationaryEmissionRow& row : src.stationary) {
     s.VP += row.pay_norm;
     s.VV += row.pay_temp;
     s.VS += row.pay_over;
     s.decl_stac += row.amount(true);
   }
   if (s.VS + s.VV + s.VP > 0.005) {
-    _ACCRUAL_REC r = siteRecord(g_KbkAirStationary);
+    _ACCRUAL_REC& r = siteRecord(g_KbkAirStationary);
     r.VP = s.VP;
     r.VV = s.VV;
     r.VS = s.VS;
     r.decl_stac = s.decl_stac;
     r.total = r.payable = s.VS + s.VV + s.VP;
-    charges.push_back(std::move(r));
   }
 
-  for (const MobileSourceRow& row : PR.rows) {
+  for (const MobileSourceRow& row : src.mobile) {
     s.P += row.amount;
-    s.vehicles += row.UN;
     s.decl_pered += row.H_P != 0 ? row.S_P : row.amount;
   }
   if (s.P > 0.005) {
-    _ACCRUAL_REC r = siteRecord(g_KbkAirMobile);
+    _ACCRUAL_REC& r = siteRecord(g_KbkAirMobile);
     r.P = s.P;
     r.decl_pered = s.decl_pered;
     r.total = r.payable = s.P;
-    charges.push_back(std::move(r));
   }
 
-  for (const DischargeBlock* block : {&VD, &LV}) {
-    for (const DischargeRow& row : block->rows) {
+  for (const std::vector<DischargeRow>* rows : {&src.discharge, &src.storm}) {
+    for (const DischargeRow& row : *rows) {
       s.SP += row.pay_norm;
       s.SV += row.pay_temp;
       s.SS += row.pay_over;
@@ -200,7 +210,7 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
     }
   }
   if (s.SS + s.SV + s.SP > 0.005) {
-    _ACCRUAL_REC r = siteRecord(g_KbkDischarge);
+    _ACCRUAL_REC& r = siteRecord(g_KbkDischarge);
     r.SP = s.SP;
     r.SV = s.SV;
     r.SS = s.SS;
@@ -208,7 +218,6 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
     r.decl_sbros = s.decl_sbros;
     r.total = s.SS + s.SV + s.SP;
     r.payable = r.total - r.kor;
-    charges.push_back(std::move(r));
   }
 
   // Waste of the site's municipality, then of each other municipality it went to.
@@ -222,23 +231,22 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
       }
     }
     if (over + within >= 0.01 || declared >= 0.01) {
-      _ACCRUAL_REC r = siteRecord(kbk);
+      _ACCRUAL_REC& r = siteRecord(kbk);
       (msw ? r.tko_l : r.OL) = within;
       (msw ? r.tko_s : r.OS) = over;
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
-      charges.push_back(std::move(r));
     }
     for (const CString& code : OtherCodes({&groups}, M)) {
       _ACCRUAL_REC other;
-      other.rg = RG;
-      other.ent_k = ent_K;
+      other.rg = src.RG;
+      other.ent_k = src.ent_K;
       within = over = declared = 0;
       for (const WasteGroup& g : groups) {
         if (g.place.M != code) continue;
         for (const WasteRow& row : g.block.rows) {
           const _OKTMO_REC& place = places.Find(row.place_oktmo);
-          if (!msw && place._stat == 0) Trace("Не корректный ОКТМО Полигона %s в ИНН: %s, ПП %ld", row.place_oktmo, *this);
+          if (!msw && place._stat == 0) Trace("Не корректный ОКТМО Полигона %s в ИНН: %s, ПП %ld", row.place_oktmo, src);
           SetMunicipality(other, place);
           within += row.pay_bury_lim;
           over += row.pay_bury_over;
@@ -247,14 +255,14 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
       }
       if (over + within < 0.01 && declared < 0.01) continue;
       const _OKTMO_REC& again = places.Find(other.M);
-      if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", other.M, *this);
+      if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", other.M, src);
       _ACCRUAL_REC r;
       r.kbk = kbk;
       SetMunicipality(r, again);
-      r.rg = RG;
-      r.ent_k = ent_K;
-      r.site_no = site_no;
-      r.site_name = name;
+      r.rg = src.RG;
+      r.ent_k = src.ent_K;
+      r.site_no = src.site_no;
+      r.site_name = src.name;
       r.mun_name = again.N;
       (msw ? r.tko_l : r.OL) = within;
       (msw ? r.tko_s : r.OS) = over;
@@ -263,21 +271,21 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
       charges.push_back(std::move(r));
     }
   };
-  wasteRecords(waste_groups_89, true);
-  wasteRecords(waste_groups, false);
+  wasteRecords(src.waste_89, true);
+  wasteRecords(src.waste, false);
 
   if (charges.empty()) {
     const _OKTMO_REC& own = places.Find(M);
-    if (own._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, *this);
+    if (own._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, src);
     _ACCRUAL_REC zero;
-    zero.ent_k = ent_K;
+    zero.ent_k = src.ent_K;
     SetMunicipality(zero, own);
-    zero.rg = RG;
-    zero.site_no = site_no;
-    zero.site_name = name;
+    zero.rg = src.RG;
+    zero.site_no = src.site_no;
+    zero.site_name = src.name;
     zero.mun_name = own.N;
     charges.push_back(std::move(zero));
   }
-  spread_declared();
+  SpreadDeclared(src, charges);
   return static_cast<int>(charges.size());
 }

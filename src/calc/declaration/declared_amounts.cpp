@@ -28,8 +28,8 @@ const DeclaredKind kKinds[] = {
 // shorter code is compared whole.
 bool SameDeclaredOktmo(const CString& a, const CString& b) { return a.Left(9) == b.Left(9); }
 
-void _DECL_OBJ_CALC::spread_declared() {
-  const std::vector<_ACCRUAL_REC>& declared = PARAM.OP;
+void SpreadDeclared(const ChargeSource& source, std::vector<_ACCRUAL_REC>& charges) {
+  const std::vector<_ACCRUAL_REC>& declared = source.declared;
   if (declared.empty()) return;
   // The municipal solid waste keeps its amounts from the rows, and the list's on top.
   for (_ACCRUAL_REC& r : charges) r.decl_stac = r.decl_pered = r.decl_sbros = r.decl_othod = 0;
@@ -39,7 +39,7 @@ void _DECL_OBJ_CALC::spread_declared() {
       const _OKTMO_REC place = OKTMO_SPR.FindMunicipality(d.M, true);
       _ACCRUAL_REC* match = nullptr;
       for (_ACCRUAL_REC& r : charges) {
-        if (r.kbk == kind.kbk && SameDeclaredOktmo(r.M, place.M) && r.ent_k == ent_K) {
+        if (r.kbk == kind.kbk && SameDeclaredOktmo(r.M, place.M) && r.ent_k == source.ent_K) {
           match = &r;
           break;
         }
@@ -49,9 +49,9 @@ void _DECL_OBJ_CALC::spread_declared() {
       } else if (amount > 0) {
         _ACCRUAL_REC candidate;
         candidate.kbk = kind.kbk;
-        candidate.ent_k = ent_K;
-        candidate.rg = RG;
-        candidate.site_no = site_no;
+        candidate.ent_k = source.ent_K;
+        candidate.rg = source.RG;
+        candidate.site_no = source.site_no;
         candidate.O = place.O;
         candidate.parent_oktmo = place.head_M;
         candidate.M = place.M;

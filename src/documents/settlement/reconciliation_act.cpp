@@ -240,12 +240,12 @@ bool Section::Write() {
 
 }  // namespace reconciliation_act
 
-bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain) {
+bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool checkAccruals) {
   doc.settlement.CheckPaymentHistory(doc.key, doc.UPP);
-  return BuildDocumentTables(doc, wait, incomingAgain);
+  return BuildDocumentTables(doc, wait, checkAccruals);
 }
 
-bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain) {
+bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool checkAccruals) {
   using namespace reconciliation_act;
   KbkSummary& block = doc.settlement;
   PrevQuarter(doc.S_AY, doc.S_AK, doc.prev_year, doc.prev_quarter);
@@ -267,11 +267,12 @@ bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool inco
   collect(kPeriod, doc.S_AY, doc.S_AK, doc.E_AY, doc.E_AK, 1);
   const int wholeYear = doc.YSS != 0 ? doc.YSS : doc.S_AY, wholeQuarter = doc.YSS != 0 ? doc.KSS : doc.S_AK;
   collect(kWhole, wholeYear, wholeQuarter, doc.E_AY, doc.E_AK, 2);
-  if (incomingAgain) {
+  // The incoming table built again after the accrual check would come out as it stands:
+  // the builds since took the same sites' calculations and changed no payment that it
+  // takes (the merged codes of its payments were set by its own build).
+  if (checkAccruals)
     block.check_nach(static_cast<uint16_t>(wholeYear), static_cast<uint16_t>(wholeQuarter),
                      static_cast<uint16_t>(doc.E_AY), static_cast<uint16_t>(doc.E_AK));
-    collect(kIncoming, doc.YSS, doc.KSS, doc.prev_year, doc.prev_quarter, 0);
-  }
   return true;
 }
 

@@ -12,13 +12,13 @@ class WordSession;
 class WriterWait;
 
 // Fills the incoming (0), period (1) and whole-range (2) history tables of the document
-// for its period, the incoming one again after them when asked; false when the wait
-// window's "Отмена" stopped it. The step texts go to the wait window.
-bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain);
+// for its period, and with checkAccruals notes the quarters of the whole range paid but
+// not accrued; false when the wait window's "Отмена" stopped it. The step texts go to
+// the wait window.
+bool CollectDocumentHistory(EnterprisePaymentData& doc, WriterWait* wait, bool checkAccruals);
 // The same on the summary's payment history as it stands (no check, no reload: the
-// sites' calculations are reused); with incomingAgain the quarters of the whole range
-// without accruals are noted before the incoming table is built again.
-bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool incomingAgain);
+// sites' calculations are reused).
+bool BuildDocumentTables(EnterprisePaymentData& doc, WriterWait* wait, bool checkAccruals);
 
 void MakeReconciliationAct(EnterprisePaymentData& doc, const CString& templatePath, const CString& savePath,
                            bool save);

@@ -122,7 +122,7 @@ namespace c_as2_history {
 // A period gets its items a few at a time (a payment or two, a charge per site): room for
 // several at the first spares moving them at every doubling.
 void Append(std::vector<_HIST_ITEM>& items, _HIST_ITEM&& item) {
-  if (items.empty()) items.reserve(4);
+  if (items.empty()) items.reserve(3);
   items.push_back(std::move(item));
 }
 
@@ -254,8 +254,9 @@ bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
 
 void C_AS2_History::init() {
   formations_.clear();
+  // The texts are written over where they stand, so a table filled again keeps their room.
   for (int i = 0; i < kGroupCount; ++i) {
-    groups[i].clear();
+    groups[i].nodes.clear();
     groups[i].kind = c_as2_history::kHeads[i].kind;
     groups[i].kbk = c_as2_history::kHeads[i].kbk;
     groups[i].name = c_as2_history::kHeads[i].name;
@@ -323,16 +324,44 @@ bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_ye
   return file(item, kpp_prefix, oktmo_list);
 }
 
+namespace c_as2_history {
+
+double DeclaredAmount(const _ACCRUAL_REC& r) { return r.decl_stac + r.decl_pered + r.decl_sbros + r.decl_othod + r.decl_tko; }
+
+}  // namespace c_as2_history
+
+_HIST_DECL::_HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
+                       const std::vector<_ACCRUAL_REC>& records)
+    : Y(year), K(quarter), N(number), site_no(site), KO(object_code) {
+  charges.reserve(records.size());
+  for (const _ACCRUAL_REC& r : records)
+    charges.push_back({r.kbk, r.parent_oktmo, r.ent_k, r.payable, c_as2_history::DeclaredAmount(r)});
+}
+
+_HIST_DECL::_HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
+                       std::vector<_ACCRUAL_REC>&& records)
+    : Y(year), K(quarter), N(number), site_no(site), KO(object_code) {
+  charges.reserve(records.size());
+  for (_ACCRUAL_REC& r : records)
+    charges.push_back({std::move(r.kbk), std::move(r.parent_oktmo), std::move(r.ent_k), r.payable,
+                       c_as2_history::DeclaredAmount(r)});
+}
+
 bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
                               const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
                               uint16_t nach_detail) {
+  return push_decl(_HIST_DECL(item.Y, item.K, item.N, item.site_no, item.KO, item.charges), waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list,
+                   merge_kinds, nach_detail);
+}
+
+bool C_AS2_History::push_decl(const _HIST_DECL& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                              const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
+                              uint16_t nach_detail) {
   bool result = false;
-  for (const _ACCRUAL_REC& record : item.charges) {
+  for (const _HIST_DECL::Charge& record : item.charges) {
     _HIST_ITEM accrual;
     accrual.type = 2;
-    accrual.amount = nach_detail != 0 ? record.decl_stac + record.decl_pered + record.decl_sbros +
-                                            record.decl_othod + record.decl_tko
-                                      : record.payable;
+    accrual.amount = nach_detail != 0 ? record.declared : record.payable;
     accrual.year = static_cast<uint16_t>(item.Y);
     accrual.quarter = static_cast<uint16_t>(item.K);
     if (merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2)

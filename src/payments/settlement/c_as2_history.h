@@ -71,6 +71,28 @@ struct _HIST_KBK {
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
 };
 
+// A declaration item as the history reads it: its period, number, site and object
+// code, and of each charge record the KBK, the OKTMO of the formation above the
+// municipality, the KPP and the two amounts an accrual may carry.
+struct _HIST_DECL {
+  struct Charge {
+    CString kbk, parent_oktmo, ent_k;
+    double payable = 0;
+    double declared = 0;  // the declared stationary, mobile, discharge, waste and MSW amounts
+  };
+  int16_t Y = 0, K = 0, N = 0;
+  int32_t site_no = 0;
+  CString KO;
+  std::vector<Charge> charges;
+
+  _HIST_DECL() = default;
+  _HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
+             const std::vector<_ACCRUAL_REC>& records);
+  // The same taking the records' texts.
+  _HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
+             std::vector<_ACCRUAL_REC>&& records);
+};
+
 class C_AS2_History {
  public:
   static constexpr int kGroupCount = 8;
@@ -87,6 +109,9 @@ class C_AS2_History {
   // One accrual item per accrual record of the declaration item; the result of the
   // last push, false when the item has no records.
   bool push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                 const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
+                 uint16_t nach_detail);
+  bool push_decl(const _HIST_DECL& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
                  const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
                  uint16_t nach_detail);
 

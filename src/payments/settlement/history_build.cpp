@@ -60,26 +60,23 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
     for (const PeriodKey& key : range.periods) {
       PeriodData* period = LatestPeriod(sites[s], key.year, key.quarter);
       if (period == nullptr) continue;
-      for (const _DECL_OBJ_CALC& item : PeriodItems(s, *period))
-        table.push_decl(item, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list, merge_kinds,
-                        nach_detail);
+      table.push_decl(PeriodAccruals(s, *period), waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list,
+                      merge_kinds, nach_detail);
     }
   }
   for (_HIST_KBK& group : table.groups) group.sort_periods();
 }
 
-const std::vector<_DECL_OBJ_CALC>& KbkSummary::PeriodItems(size_t site, PeriodData& period) {
-  const uint8_t split = 1;
-  const PeriodKeyTuple key{site, period.Y, period.K, period.N, split};
-  auto found = period_items_.find(key);
-  if (found != period_items_.end()) return found->second;
-  const SplitByKbkScope byKbk(split);
+const _HIST_DECL& KbkSummary::PeriodAccruals(size_t site, PeriodData& period) {
   EnterpriseData& data = sites[site];
+  if (period_items_.size() < sites.size()) period_items_.resize(sites.size());
+  std::vector<std::optional<_HIST_DECL>>& made = period_items_[site];
+  if (made.size() < data.OTP_v.size()) made.resize(data.OTP_v.size());
+  std::optional<_HIST_DECL>& item = made[static_cast<size_t>(&period - data.OTP_v.data())];
+  if (item) return *item;
   RecalcPeriod(period, data.M, data.S);
-  _DECL_CALC decl;
-  decl.CalcDeclaration(data, static_cast<uint16_t>(period.Y), static_cast<uint16_t>(period.K), period.N, 0, false);
-  decl.calc_charges(true, *period_places_);
-  return period_items_.emplace(key, std::move(decl.items)).first->second;
+  return item.emplace(period.Y, period.K, period.N, data.___I, data.KO,
+                      _DECL_CALC::PeriodCharges(data, period, *period_places_));
 }
 
 void KbkSummary::check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year,

@@ -6,11 +6,10 @@
 // codes and periods only in them and never saves them.
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <shared_mutex>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -172,13 +171,12 @@ class KbkSummary {
   // fifth slots when given.
   int Settle(const CString& key, int16_t guessPeriod, const CString& oktmoFilter, const CString& okatoFilter,
              const CString& kppFilter, int annual, bool paymentsOnly, const int16_t* advanceBasis);
-  // The declaration items of a site's period, computed with the division by KBK, once
-  // while the sites stay loaded.
-  const std::vector<_DECL_OBJ_CALC>& PeriodItems(size_t site, PeriodData& period);
+  // The declaration item of a site's period as the history reads it, the period
+  // recalculated and charged by KBK once while the sites stay loaded.
+  const _HIST_DECL& PeriodAccruals(size_t site, PeriodData& period);
 
-  // Keyed by site index, year, quarter, period number and the division by KBK.
-  using PeriodKeyTuple = std::tuple<size_t, int16_t, int16_t, int16_t, uint8_t>;
-  std::map<PeriodKeyTuple, std::vector<_DECL_OBJ_CALC>> period_items_;
+  // Per site, per period of its list in order: the item once made.
+  std::vector<std::vector<std::optional<_HIST_DECL>>> period_items_;
   // The municipalities those items' charges looked up, kept as long as the items.
   std::shared_ptr<MunicipalityLookups> period_places_;
   // The year and quarter a payment counts for (0, 0 when not known).

@@ -3,6 +3,7 @@
 #include "../calc_fixture.h"
 #include "common/global_state.h"
 #include "platform/sys/file_system.h"
+#include "refbooks/municipality_lookups.h"
 
 namespace {
 
@@ -173,6 +174,81 @@ TEST_F(DeclarationTest, CalcDeclarationGroupsTheWasteByPlace) {
   EXPECT_EQ(both.waste_groups_89[1].place.n, "Завод");
   EXPECT_EQ(both.waste_groups_89[0].block.rows.at(0).O, 9);
   EXPECT_EQ(both.waste_groups[1].block.rows.size(), 1u);
+}
+
+// The charges made from the period's sections in place are those of the item the
+// declaration makes of the period, charged by KBK.
+TEST_F(DeclarationTest, PeriodChargesAreTheDeclarationItemsCharges) {
+  EnterpriseData ent;
+  ent.M = "22701000001";
+  ent.S = 52;
+  ent.N = "Завод";
+  ent.K = "520101001";
+  ent.RG = 7;
+  ent.___I = 3;
+  ent.INN = "5200000001";
+  PeriodData period = MakePeriod(2023, 2);
+  StationaryEmissionRow air;
+  air.pay_norm = 100;
+  air.pay_over = 4;
+  period.ST.rows = {air, air};
+  MobileSourceRow car;
+  car.amount = 12;
+  car.UN = 2;
+  car.H_P = 1;
+  car.S_P = 11;
+  period.PRB.rows = {car};
+  DischargeRow water;
+  water.pay_norm = 30;
+  water.KOR = 5;
+  period.VD.rows = {water};
+  period.LV.rows = {water};
+  WasteRow own, msw, landfill;
+  own.O = 4;
+  own.pay_lim1 = 8;
+  own.place_oktmo = ent.M;
+  msw.O = 8;
+  msw.pay_over = 6;
+  msw.place_oktmo = ent.M;
+  landfill.O = 4;
+  landfill.PI = 5;
+  landfill.PS = 52;
+  landfill.RS = 1;
+  landfill.pay_lim1 = 30;
+  landfill.pay_bury_lim = 20;
+  landfill.place_oktmo = "22702000001";
+  period.OT.rows = {own, msw, landfill};
+  _ACCRUAL_REC declared;
+  declared.M = "22702000001";
+  declared.VP = 1000;
+  declared.OL = 70;
+  period.PARAM.OP = {declared};
+  ent.OTP_v.push_back(period);
+
+  _DECL_CALC decl;
+  ASSERT_TRUE(decl.CalcDeclaration(ent, 2023, 2, period.N, 0, false));
+  decl.items[0].calc_charges(true);
+  MunicipalityLookups places;
+  const std::vector<_ACCRUAL_REC> charges = _DECL_CALC::PeriodCharges(ent, ent.OTP_v[0], places);
+  const std::vector<_ACCRUAL_REC>& expected = decl.items[0].charges;
+  ASSERT_EQ(charges.size(), expected.size());
+  ASSERT_GT(charges.size(), 5u);
+  for (size_t i = 0; i < charges.size(); ++i) {
+    const _ACCRUAL_REC &a = charges[i], &b = expected[i];
+    for (const CString _ACCRUAL_REC::*text : {&_ACCRUAL_REC::kbk, &_ACCRUAL_REC::ent_k, &_ACCRUAL_REC::O,
+                                              &_ACCRUAL_REC::parent_oktmo, &_ACCRUAL_REC::M, &_ACCRUAL_REC::rg,
+                                              &_ACCRUAL_REC::site_name, &_ACCRUAL_REC::mun_name})
+      EXPECT_EQ(a.*text, b.*text) << i;
+    EXPECT_EQ(a.subject, b.subject) << i;
+    EXPECT_EQ(a.site_no, b.site_no) << i;
+    EXPECT_EQ(a.vehicles, b.vehicles) << i;
+    for (const double _ACCRUAL_REC::*amount :
+         {&_ACCRUAL_REC::total, &_ACCRUAL_REC::payable, &_ACCRUAL_REC::kor, &_ACCRUAL_REC::VP, &_ACCRUAL_REC::VS,
+          &_ACCRUAL_REC::P, &_ACCRUAL_REC::SP, &_ACCRUAL_REC::OL, &_ACCRUAL_REC::OS, &_ACCRUAL_REC::tko_s,
+          &_ACCRUAL_REC::decl_stac, &_ACCRUAL_REC::decl_pered, &_ACCRUAL_REC::decl_sbros,
+          &_ACCRUAL_REC::decl_othod, &_ACCRUAL_REC::decl_tko})
+      EXPECT_EQ(a.*amount, b.*amount) << i;
+  }
 }
 
 // The payer's payments are set against the merged charges once, each payment against
