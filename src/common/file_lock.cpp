@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/lock_record.h"
@@ -23,6 +24,7 @@
 #include "platform/sys/file_system.h"
 #include "platform/sys/folder_listing.h"
 #include "platform/sys/fresh_stat.h"
+#include "platform/sys/io_threads.h"
 #include "platform/sys/mount_locks.h"
 #include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
@@ -32,9 +34,10 @@
 // made exclusively, each holding its maker's record. A marker is a folder made with mkdir,
 // which is exclusive on every client of a share; so is a gate on a FUSE client of SMB,
 // which creates files without asking the server for exclusivity, and elsewhere a gate is a
-// file made with O_EXCL, which the server refuses while either is there. A claim lives for
-// a moment; one whose maker ended in it is judged as a lock file is, and taken over the
-// same way.
+// file made with O_EXCL, which the server refuses while either is there. Every taker goes
+// through the gate, so that takers on a share and on the disk it shares exclude each other.
+// A claim lives for a moment; one whose maker ended in it is judged as a lock file is, and
+// taken over the same way.
 namespace file_lock {
 
 using Clock = std::chrono::steady_clock;
@@ -425,9 +428,13 @@ bool FileLock::TryLock(const char* path, const char* holder) {
 
 void FileLock::Aim(const char* lockPathText) {
   Close();
-  std::string path = NativePath(lockPathText);
+  struct stat st;
+  NameSeen seen;
+  std::string path = NativePath(lockPathText, st, seen);
   if (path != m_lockPath) m_nextLeaseCheck = 0;
   m_lockPath = std::move(path);
+  // A local disk shows every name at once; a share's client may answer from what it kept.
+  m_seenFree = seen == NameSeen::kAbsent && OnLocalDisk(file_lock::FolderOf(m_lockPath).c_str());
 }
 
 FileLock::Attempt FileLock::TryOnce(const char* holder) {
@@ -456,10 +463,13 @@ FileLock::Attempt AttemptOf(Judged judged) {
 
 FileLock::Attempt FileLock::LookOnce(const char* holder) {
   using namespace file_lock;
-  // A lock file there is judged without the gate, a free name is taken inside it.
-  struct stat st;
-  if (FreshStat(m_lockPath.c_str(), st, false)) return AttemptOf(Judge(m_lockPath, false, 0, m_nextLeaseCheck));
-  if (errno != ENOENT) return AttemptOf(Refusal(errno, m_lockPath));
+  // A lock file there is judged without the gate, a free name is taken (the name that Aim
+  // has just found free, at once).
+  if (!std::exchange(m_seenFree, false)) {
+    struct stat st;
+    if (FreshStat(m_lockPath.c_str(), st, false)) return AttemptOf(Judge(m_lockPath, false, 0, m_nextLeaseCheck));
+    if (errno != ENOENT) return AttemptOf(Refusal(errno, m_lockPath));
+  }
   return TakeFree(holder);
 }
 
@@ -543,7 +553,20 @@ bool FileLock::WaitLockNamed(const char* lockPathText, const char* holder, int m
 }
 
 void FileLock::Unlock() {
-  if (m_file < 0) return;
+  if (Delete()) NoteListedName(m_lockPath, false);
+}
+
+void FileLock::UnlockTogether(std::deque<FileLock>& locks) {
+  std::vector<char> deleted(locks.size(), 0);
+  RunOnIoThreads(locks.size(), [&](size_t i) { deleted[i] = locks[i].Delete(); });
+  std::vector<std::pair<std::string, bool>> removed;
+  for (size_t i = 0; i < locks.size(); ++i)
+    if (deleted[i]) removed.emplace_back(locks[i].m_lockPath, false);
+  NoteListedNames(removed);
+}
+
+bool FileLock::Delete() {
+  if (m_file < 0) return false;
   StopRefreshing(this);
   struct stat own, named;
   const bool known = fstat(m_file, &own) == 0;
@@ -552,13 +575,12 @@ void FileLock::Unlock() {
   if (!known || lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) {
     close(m_file);
     m_file = -1;
-    return;
+    return false;
   }
   if (unlink(m_lockPath.c_str()) == 0) {
-    NoteListedName(m_lockPath, false);
     close(m_file);
     m_file = -1;
-    return;
+    return true;
   }
   // A file server refuses to delete a file that is open: ours, until it is closed, and
   // for a moment one that another program reads to see who holds it.
@@ -566,18 +588,15 @@ void FileLock::Unlock() {
   m_file = -1;
   const auto until = file_lock::Clock::now() + std::chrono::seconds(1);
   for (;;) {
-    if (lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) return;
-    if (unlink(m_lockPath.c_str()) == 0) {
-      NoteListedName(m_lockPath, false);
-      return;
-    }
+    if (lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) return false;
+    if (unlink(m_lockPath.c_str()) == 0) return true;
     if (file_lock::Clock::now() >= until) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
   // Left released, so that the next lock takes it over at once.
   const int file = open(m_lockPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (file < 0) return;
+  if (file < 0) return false;
   std::string now(m_record.size() + 1, '\0');
   const std::string released = ReleasedLockRecord(m_record);
   if (pread(file, now.data(), now.size(), 0) == static_cast<ssize_t>(m_record.size()) &&
@@ -585,6 +604,7 @@ void FileLock::Unlock() {
       pwrite(file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
     std::fprintf(stderr, "vorun: cannot release the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
   close(file);
+  return false;
 }
 
 size_t LocksPerCommit() {

@@ -12,6 +12,7 @@
 // times) is taken over; a takeover is exclusive too.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "platform/text/cstring.h"
@@ -52,6 +53,9 @@ class FileLock {
   // system refuses to delete an open file (a file server), it is closed first and deleted
   // then, tried again for a moment while another program reads it.
   void Unlock();
+  // Unlocks the locks together: the waits on the disk that each delete makes are made at
+  // once, and the folders' kept listings follow the deletes in one step.
+  static void UnlockTogether(std::deque<FileLock>& locks);
 
   // How one attempt ended: taken; held by another; refused by the folder (or a planted
   // file); failed for a moment, to be tried again; changed meanwhile, to be looked at
@@ -66,6 +70,8 @@ class FileLock {
   // Takes the lock where no lock file is: makes its gate, and the lock file within it.
   Attempt TakeFree(const char* holder);
   void Close();
+  // Unlock without telling the folder's kept listing; true when the lock file was deleted.
+  bool Delete();
 
   int m_file = -1;
   bool m_heldByOther = false;
@@ -73,6 +79,8 @@ class FileLock {
   std::string m_lockPath;  // as found on disk when the lock was taken
   std::string m_record;    // what the held lock file holds
   int64_t m_nextLeaseCheck = 0;  // steady milliseconds before which a lease is not judged again
+  // Aim found no lock file on a local disk a moment ago: the first look is not made again.
+  bool m_seenFree = false;
 };
 
 // The lease of a lock file whose holder's byte-range lock other machines do not see: a

@@ -81,7 +81,7 @@ const std::string& User() {
 long long OwnStart() {
   static std::atomic<pid_t> known{0};
   static std::atomic<long long> start{-1};
-  const pid_t pid = getpid();
+  const pid_t pid = OwnProcessId();
   if (known.load() != pid) {
     start = ProcessStartTicks(pid);
     known = pid;
@@ -95,13 +95,27 @@ std::string NewToken() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     std::memcpy(random.data(), &now, sizeof now);
   }
-  std::string token;
+  static const char kDigits[] = "0123456789abcdef";
+  std::string token(16, '0');
   for (size_t i = 0; i < 8; ++i) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02x", random[i]);
-    token += hex;
+    token[2 * i] = kDigits[random[i] >> 4];
+    token[2 * i + 1] = kDigits[random[i] & 15];
   }
   return token;
+}
+
+// The moment as the record gives it, "yyyymmddHHMMSS" in local time; the text of the last
+// second asked on this thread is kept.
+const char* TakenText(std::time_t now) {
+  thread_local std::time_t known = -1;
+  thread_local char text[16];
+  if (now != known) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+    known = now;
+  }
+  return text;
 }
 
 }  // namespace lock_record
@@ -154,21 +168,17 @@ std::string NewLockRecord(const char* holder, bool locksPassed) {
   std::string text(holder ? holder : "");
   for (char& c : text)
     if (c == '\r' || c == '\n') c = ' ';
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char taken[16];
-  std::strftime(taken, sizeof taken, "%Y%m%d%H%M%S", &local);
   char line[512];
   std::snprintf(line, sizeof line, "%s;held;%s;%s;%s;%d;%lld;%d;%s;%s\n", kTag, NewToken().c_str(), Machine().c_str(),
-                Boot().c_str(), static_cast<int>(getpid()), OwnStart(), locksPassed ? 1 : 0, taken, User().c_str());
+                Boot().c_str(), static_cast<int>(OwnProcessId()), OwnStart(), locksPassed ? 1 : 0,
+                TakenText(std::time(nullptr)), User().c_str());
   return text + "\n" + line;
 }
 
 std::string NewClaimName() {
   using namespace lock_record;
   return std::string(kClaimTag) + "," + NewToken() + "," + Machine() + "," + Boot() + "," +
-         std::to_string(getpid()) + "," + std::to_string(OwnStart());
+         std::to_string(OwnProcessId()) + "," + std::to_string(OwnStart());
 }
 
 std::string ReleasedLockRecord(std::string record) {

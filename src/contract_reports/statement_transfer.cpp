@@ -20,7 +20,6 @@
 #include "exchange/engine/site_import.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
-#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
@@ -158,8 +157,7 @@ int Commit(Filled& filled, Unwritten& unwritten) {
     else unwritten.Add("%s: файл договоров не записан", file.inn);
   }
   filled.files.clear();
-  // Deleting and freeing each lock file waits on the disk: the waits are made together.
-  RunOnIoThreads(filled.locks.size(), [&](size_t i) { filled.locks[i].Unlock(); });
+  FileLock::UnlockTogether(filled.locks);
   filled.locks.clear();
   return added;
 }

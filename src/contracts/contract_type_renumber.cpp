@@ -103,8 +103,7 @@ void Commit(Rewritten& rewritten, TypeRenumbering& result) {
     else result.outcome.failed.push_back(path.c_str());
   }
   rewritten.changes.clear();
-  // Deleting and freeing each lock file waits on the disk: the waits are made together.
-  RunOnIoThreads(rewritten.locks.size(), [&](size_t i) { rewritten.locks[i].Unlock(); });
+  FileLock::UnlockTogether(rewritten.locks);
   rewritten.locks.clear();
 }
 

@@ -5,16 +5,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/lock_record.h"
 #include "platform/sys/file_system.h"
 #include "test_support.h"
 
@@ -182,4 +185,75 @@ TEST(FileLock, LockUnderAnotherCaseIsTheSameLock) {
   EXPECT_TRUE(second.Lock(dir.file("ENTERPRISE.XML").c_str(), "Второй"));
   second.Unlock();
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Programs that take one lock at once and let it go again, over and over: each one that
+// finds the lock held finds the lock file with its holder's record in it, never empty or
+// half written, and each holder finds its own record there for as long as it holds it.
+TEST(FileLock, TakersAtOnceFindTheLockFileWholeAndHeldByOneAlone) {
+  TempDir dir;
+  const std::string shared = dir.file("005200000001_dog.xml");
+  const std::string lockFile = shared + "_lock";
+  constexpr int kTakers = 6;
+  std::vector<pid_t> takers;
+  for (int k = 0; k < kTakers; ++k) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid != 0) {
+      takers.push_back(pid);
+      continue;
+    }
+    const std::string holder = "taker " + std::to_string(k);
+    int taken = 0, faults = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    while (std::chrono::steady_clock::now() < until) {
+      FileLock lock;
+      if (lock.TryLock(shared.c_str(), holder.c_str())) {
+        ++taken;
+        faults += HolderInLockFile(lockFile) != holder;
+        std::this_thread::yield();
+        faults += HolderInLockFile(lockFile) != holder;
+        lock.Unlock();
+        continue;
+      }
+      std::string bytes;
+      if (ReadWholeFile(lockFile.c_str(), bytes) && !LockRecord::Parse(bytes).complete) ++faults;
+    }
+    _exit(faults > 0 ? 2 : taken > 0 ? 0 : 3);
+  }
+  for (const pid_t pid : takers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "a lock file found without its record, or held by two";
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0)
+      << "a lock file or its gate is left";
+}
+
+// A lock file is refreshed while it is held, with its record kept, and let go as before.
+TEST(FileLock, AHeldLockFileIsRefreshedWithItsRecord) {
+  TempDir dir;
+  const std::string shared = dir.file("005200000001_dog.xml");
+  const std::string lockFile = shared + "_lock";
+  setenv("VORUN_LOCK_LEASE_MS", "60", 1);
+  FileLock lock;
+  ASSERT_TRUE(lock.TryLock(shared.c_str(), "Иванова"));
+  const std::string record = ReadBytes(lockFile);
+  EXPECT_TRUE(LockRecord::Parse(record).complete);
+  struct stat taken, later;
+  ASSERT_EQ(stat(lockFile.c_str(), &taken), 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  bool refreshed = false;
+  while (!refreshed && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(stat(lockFile.c_str(), &later), 0);
+    refreshed = later.st_mtim.tv_sec != taken.st_mtim.tv_sec || later.st_mtim.tv_nsec != taken.st_mtim.tv_nsec;
+  }
+  unsetenv("VORUN_LOCK_LEASE_MS");
+  EXPECT_TRUE(refreshed);
+  EXPECT_EQ(later.st_ino, taken.st_ino);
+  EXPECT_EQ(ReadBytes(lockFile), record);
+  lock.Unlock();
+  EXPECT_FALSE(fs::exists(lockFile));
 }

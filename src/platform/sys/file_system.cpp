@@ -513,6 +513,13 @@ bool PutInPlace(const std::string& temp, const std::string& target, bool written
   return true;
 }
 
+// Gives the open file the permissions, unless it has them already: each change of them is
+// a change of its inode that the file system journals.
+bool GiveMode(int fd, mode_t mode) {
+  struct stat st;
+  return (fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode) || fchmod(fd, mode) == 0;
+}
+
 // Fills a temporary file beside the target with the given permissions (or the default
 // ones), flushed to disk when `flush`; false when it could not be written whole. The
 // caller has refused a target that is a symbolic link: the link stays and nothing is
@@ -528,7 +535,7 @@ bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std:
           },
           NameIn(target)))
     return false;
-  bool ok = fill(fd) && (!mode || fchmod(fd, *mode) == 0) && (!flush || fsync(fd) == 0);
+  bool ok = fill(fd) && (!mode || GiveMode(fd, *mode)) && (!flush || fsync(fd) == 0);
   ok = close(fd) == 0 && ok;
   if (!ok) DeleteClosedFile(temp);
   return ok;
@@ -775,7 +782,7 @@ bool Match(const char* p, const char* n) {
 
 std::string TempFilePath(const std::string& folder, const std::string& forName) {
   static std::atomic<unsigned> counter{0};
-  std::string path = folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(getpid()) + "_" +
+  std::string path = folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(OwnProcessId()) + "_" +
                      std::to_string(counter++);
   // A name too long to stand in another is left out: 255 bytes are the most a name holds.
   if (!forName.empty() && forName.size() <= 160) path += "~" + forName;
@@ -805,20 +812,35 @@ CString ShownPath(const char* path) {
 void ListFolderAnew(const char* folder) { ForgetListedNames(NativePath(folder)); }
 
 std::string NativePath(const char* path) {
+  struct stat st;
+  NameSeen seen;
+  return NativePath(path, st, seen);
+}
+
+std::string NativePath(const char* path, struct stat& st, NameSeen& seen) {
+  seen = NameSeen::kUnknown;
   if (!path) return std::string();
   std::string program(path);
   std::replace(program.begin(), program.end(), '\\', '/');
   const std::string written = cp1251::ToUtf8(program);
-  if (written.empty() || Exists(written)) return written;
+  if (written.empty()) return written;
+  if (lstat(written.c_str(), &st) == 0) {
+    seen = NameSeen::kThere;
+    return written;
+  }
+  const bool missing = errno == ENOENT;
   // Mostly only the last name is missing (a file about to be made): when its folder is
-  // there as written, so is every folder above it, and only that name is looked up.
+  // there as written (a folder listed is), so is every folder above it, and only that name
+  // is looked up.
   const size_t lastSlash = program.rfind('/');
   if (lastSlash != std::string::npos) {
     const std::string lastName = program.substr(lastSlash + 1);
     const std::string folder = cp1251::ToUtf8(program.substr(0, lastSlash + 1));
-    if (!lastName.empty() && lastName != "." && lastName != ".." && Exists(folder)) {
-      const std::string found = ListedNameNoCase(folder, lastName);
-      return folder + (found.empty() ? cp1251::ToUtf8(lastName) : found);
+    bool listed = false;
+    if (!lastName.empty() && lastName != "." && lastName != "..") {
+      const std::string found = ListedNameNoCase(folder, lastName, &listed);
+      if (missing && listed && found.empty()) seen = NameSeen::kAbsent;
+      if (listed || Exists(folder)) return folder + (found.empty() ? cp1251::ToUtf8(lastName) : found);
     }
   }
   std::string out;
@@ -873,12 +895,13 @@ bool ReadFileStart(const char* path, size_t size, std::string& out) {
 }
 
 bool WriteWholeFile(const char* path, std::string_view data) {
-  const std::string target = NativePath(path);
-  if (target.empty()) return false;
   // One look at the target: a symbolic link is refused, a file's permissions are kept.
-  std::optional<mode_t> mode;
   struct stat st;
-  if (lstat(target.c_str(), &st) == 0) {
+  NameSeen seen;
+  const std::string target = NativePath(path, st, seen);
+  if (target.empty()) return false;
+  std::optional<mode_t> mode;
+  if (seen == NameSeen::kThere || (seen == NameSeen::kUnknown && lstat(target.c_str(), &st) == 0)) {
     if (S_ISLNK(st.st_mode)) return false;
     mode = st.st_mode & 07777;
   }
@@ -939,17 +962,19 @@ bool BulkCommit::Commit() {
       },
       kFlushThreads);
   bool ok = true;
+  std::vector<std::pair<std::string, bool>> entries;
   for (size_t i = 0; i < files.size(); ++i) {
     if (files[i].temp.empty()) continue;
-    NoteListedName(files[i].temp, false);
+    entries.emplace_back(files[i].temp, false);
     if (placed[i]) {
-      NoteListedName(files[i].target, true);
+      entries.emplace_back(files[i].target, true);
       folders_.Add(FolderOf(files[i].target));
     } else {
       failed_.push_back(files[i].named);
       ok = false;
     }
   }
+  NoteListedNames(entries);
   // The files are in place: a folder that cannot be flushed is logged, not a failure.
   folders_.Flush();
   return ok;

@@ -11,11 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/text/cstring.h"
 
 // The path as the file system knows it: slashes, each existing component in the
 // spelling found on disk. Components that do not exist stay as written.
 std::string NativePath(const char* path);
+// What NativePath saw of the path's last name: there as given back (its state, as lstat
+// gives it, in st); absent (neither as written nor in another case in its folder); or not
+// asked.
+enum class NameSeen { kThere, kAbsent, kUnknown };
+std::string NativePath(const char* path, struct stat& st, NameSeen& seen);
 // The path as a message, a status line or a report names the file: the form NativePath
 // gives (slashes, the spelling on disk), in the program's code page; a name on disk that
 // the code page cannot spell keeps the program's spelling.

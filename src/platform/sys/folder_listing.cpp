@@ -179,10 +179,11 @@ KeptListing* CurrentListing(const std::string& folder, bool listAnew) {
       const Clock::time_point now = Clock::now();
       KeptListing& kept = SlotFor(folder);
       kept.usedAt = now;
-      kept.onShare = onShare = FolderOnShareAsOnDisk(StatPath(folder));
       const bool listed = kept.listedAt != Clock::time_point();
       if (listed && !listAnew && SameFolderState(kept, st) && (kept.settled || now - kept.listedAt < kTrusted))
         return &kept;
+      // The folder is the one listed before, or its file system is judged again.
+      kept.onShare = onShare = FolderOnShareAsOnDisk(StatPath(folder));
       if (ListInto(kept, st, now)) return &kept;
     }
     const int error = errno;
@@ -224,18 +225,18 @@ bool EntryExists(const std::string& folder, const std::string& disk) {
 
 }  // namespace folder_listing
 
-std::string ListedNameNoCase(const std::string& folder, const std::string& programName) {
+std::string ListedNameNoCase(const std::string& folder, const std::string& programName, bool* listed) {
   using namespace folder_listing;
   const std::string folded = Folded(programName);
   std::lock_guard<std::mutex> lock(g_mutex);
   KeptListing* kept = CurrentListing(folder, false);
-  if (!kept) return std::string();
-  std::string found = LowestSpelling(*kept, folded);
+  std::string found = kept ? LowestSpelling(*kept, folded) : std::string();
   // A kept spelling that has gone since: the folder is listed anew.
   if (!found.empty() && !EntryExists(folder, found)) {
     kept = CurrentListing(folder, true);
     found = kept ? LowestSpelling(*kept, folded) : std::string();
   }
+  if (listed) *listed = kept != nullptr;
   return found;
 }
 
@@ -262,23 +263,48 @@ void ForgetListedNames(const std::string& nativeFolder) {
   });
 }
 
-void NoteListedName(const std::string& nativePath, bool created) {
-  using namespace folder_listing;
+namespace folder_listing {
+namespace {
+
+std::string FolderOfEntry(const std::string& nativePath) {
   const size_t slash = nativePath.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : nativePath.substr(0, slash + 1);
-  const std::string disk = nativePath.substr(folder.size());
-  struct stat st;
-  std::lock_guard<std::mutex> lock(g_mutex);
-  if (g_kept.empty() || !FreshStat(StatPath(folder), st)) return;
+  return slash == std::string::npos ? std::string() : nativePath.substr(0, slash + 1);
+}
+
+// The kept listings of the folder follow the entries of it that the program created or
+// removed, and take its state st, looked at after them. Called with the mutex held.
+void NoteIn(const struct stat& st, const std::string& folder, const std::vector<std::pair<std::string, bool>>& entries) {
   for (auto& kept : g_kept) {
     if (kept->device != st.st_dev || kept->inode != st.st_ino) continue;
-    const ListedName name = MakeListedName(disk);
-    const auto at = LowerBound(*kept, name);
-    const bool listed = at != kept->names.end() && SameName(*at, name);
-    if (created && !listed) kept->added.insert(name);
-    if (!created && kept->added.erase(name) == 0 && listed) kept->names.erase(at);
+    for (const auto& [nativePath, created] : entries) {
+      if (FolderOfEntry(nativePath) != folder) continue;
+      const ListedName name = MakeListedName(nativePath.substr(folder.size()));
+      const auto at = LowerBound(*kept, name);
+      const bool listed = at != kept->names.end() && SameName(*at, name);
+      if (created && !listed) kept->added.insert(name);
+      if (!created && kept->added.erase(name) == 0 && listed) kept->names.erase(at);
+    }
     // Another change may have come in the same moment: trusted only within the time left.
     TakeFolderState(*kept, st);
     kept->settled = false;
+  }
+}
+
+}  // namespace
+}  // namespace folder_listing
+
+void NoteListedName(const std::string& nativePath, bool created) { NoteListedNames({{nativePath, created}}); }
+
+void NoteListedNames(const std::vector<std::pair<std::string, bool>>& entries) {
+  using namespace folder_listing;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  if (g_kept.empty()) return;
+  std::vector<std::string> folders;
+  for (const auto& entry : entries) {
+    const std::string folder = FolderOfEntry(entry.first);
+    if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
+    folders.push_back(folder);
+    struct stat st;
+    if (FreshStat(StatPath(folder), st)) NoteIn(st, folder, entries);
   }
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A name as the file system or another program gives it, in the program's cp1251: names
 // on disk are UTF-8, as everywhere on Linux; a name that is not valid UTF-8 (a tree copied
@@ -27,8 +29,8 @@ struct ListedName {
 
 // The spelling on disk of a cp1251 name in the folder (a native path, "" for the working
 // folder), compared without case; of several spellings the lowest in byte order. Empty
-// when the folder holds none or cannot be listed.
-std::string ListedNameNoCase(const std::string& folder, const std::string& programName);
+// when the folder holds none or cannot be listed; listed, when given, says whether it could.
+std::string ListedNameNoCase(const std::string& folder, const std::string& programName, bool* listed = nullptr);
 // Hands each name of the folder whose program name begins with the prefix (compared
 // without case) to take, in the order of their folded names, then of their names on
 // disk, with the listing held: take copies what it keeps, and only that. False when the
@@ -38,6 +40,9 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
 // The program itself created or removed the entry at this native path: a kept listing of
 // its folder follows the change.
 void NoteListedName(const std::string& nativePath, bool created);
+// NoteListedName of several entries that the program has just created (true) or removed:
+// each folder's state is looked at once, after them all.
+void NoteListedNames(const std::vector<std::pair<std::string, bool>>& entries);
 // The folder (a native path) is listed anew at its next lookup. Following the program's
 // own change, a kept listing takes the folder's state after it, which hides what another
 // program changed there just before: a read under a lock that must see every name made

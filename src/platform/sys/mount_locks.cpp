@@ -174,6 +174,11 @@ bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::tim
   return true;
 }
 
+bool OnLocalDisk(const char* folder) {
+  const std::string type = OwnFileSystemOf(folder).type;
+  return !type.empty() && !Networked(type);
+}
+
 bool CreatesExclusively(const char* folder) {
   const std::string type = OwnFileSystemOf(folder).type;
   return !type.empty() && !Fuse(type);

@@ -46,6 +46,9 @@ bool FolderOnShareAsOnDisk(const char* folder);
 bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::time_point until);
 // How long a call is made again for AgainAfterClientFault.
 constexpr std::chrono::seconds kClientFaultWait{5};
+// Whether it lies on a local file system of a known type (no share, no FUSE client), where
+// a look at a name sees it as it is that moment, not as a share's client kept it.
+bool OnLocalDisk(const char* folder);
 // Whether an exclusive create of a file in it (O_CREAT|O_EXCL) is exclusive among all the
 // machines that mount it: not for a FUSE client (smbnetfs creates a file that is there
 // without a word), nor where the file system is not known; an exclusive mkdir is

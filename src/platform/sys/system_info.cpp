@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -94,20 +96,39 @@ std::string MachineIdentityNow() {
 
 }  // namespace
 
+namespace {
+
+// 0 until asked, and again in a forked child, which has an id of its own.
+std::atomic<pid_t> g_ownProcessId{0};
+
+void ForgetOwnProcessId() { g_ownProcessId.store(0, std::memory_order_relaxed); }
+
+}  // namespace
+
+pid_t OwnProcessId() {
+  pid_t pid = g_ownProcessId.load(std::memory_order_relaxed);
+  if (pid != 0) return pid;
+  static const bool followsForks = pthread_atfork(nullptr, nullptr, &ForgetOwnProcessId) == 0;
+  pid = getpid();
+  if (followsForks) g_ownProcessId.store(pid, std::memory_order_relaxed);
+  return pid;
+}
+
 std::string MachineIdentity() {
   static std::mutex mutex;
   static pid_t owner = 0;
   static std::string identity;
+  const pid_t pid = OwnProcessId();
   std::lock_guard<std::mutex> hold(mutex);
-  if (owner != getpid()) {
+  if (owner != pid) {
     identity = MachineIdentityNow();
-    owner = getpid();
+    owner = pid;
   }
   return identity;
 }
 
 bool LocalProgramEnded(long pid) {
-  if (pid <= 0 || pid == getpid()) return false;
+  if (pid <= 0 || pid == OwnProcessId()) return false;
   return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 

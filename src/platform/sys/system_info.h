@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <sys/types.h>
+
 #include "platform/text/cstring.h"
 
 // A random (version 4) GUID; false when no random bytes could be had.
@@ -15,6 +17,9 @@ CString GuidToString(const std::array<uint8_t, 16>& guid);
 
 // The machine's host name; "localhost" when it cannot be had.
 CString GetLocalHostName();
+
+// This process's id, asked of the system once per process (again in a forked child).
+pid_t OwnProcessId();
 
 // This machine's identity among the workstations that share a data tree, safe in a file
 // name on every share: its host name (each character but a letter, a digit, ".", "-" and
