@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,15 +36,21 @@ void Say(const char* format, const char* text) {
   AfxMessageBox(message);
 }
 
-// Case-blind equality of whole texts, as the cp1251 comparison gives it: only bytes that
-// differ are compared by their letters, so that texts of other words part at their
-// first differing letter and texts written as expected need no case mapping.
-bool MatchesNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+// Texts of one length compared by their letters: only bytes that differ are mapped, so
+// that texts of other words part at their first differing letter.
+bool LettersMatch(std::string_view a, std::string_view b) {
   for (size_t i = 0; i < a.size(); ++i) {
     if (a[i] != b[i] && cp1251::ToLower(a[i]) != cp1251::ToLower(b[i])) return false;
   }
   return true;
+}
+
+// Case-blind equality of whole texts, as the cp1251 comparison gives it. A text written
+// as expected is equal byte for byte; against a name of the program the length and those
+// bytes are compared as constants.
+[[gnu::always_inline]] inline bool MatchesNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return std::memcmp(a.data(), b.data(), a.size()) == 0 || LettersMatch(a, b);
 }
 
 bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
@@ -180,26 +187,20 @@ bool IsSectionHeader(std::string_view line) {
   return false;
 }
 
-// The keys of a document that the reader takes, looked up case-blind in one table.
+// The keys of a document that the reader takes.
 enum class DocumentKey { kOther, kNumber, kSum, kInn, kPayer1, kPayer, kPurpose, kReceived, kWrittenOff };
 
-struct DocumentKeyName {
-  std::string_view name;
-  DocumentKey key;
-};
-
-const DocumentKeyName kDocumentKeys[] = {
-    {"Номер", DocumentKey::kNumber},           {"Сумма", DocumentKey::kSum},
-    {"ПлательщикИНН", DocumentKey::kInn},      {"Плательщик1", DocumentKey::kPayer1},
-    {"Плательщик", DocumentKey::kPayer},       {"НазначениеПлатежа", DocumentKey::kPurpose},
-    {"ДатаПоступило", DocumentKey::kReceived}, {"ДатаСписано", DocumentKey::kWrittenOff}};
-
-// No two names of the table are equal case-blind, so one pass finds the key however it
-// is written.
+// No two of the names are equal case-blind, so one pass finds the key however it is
+// written.
 DocumentKey FindDocumentKey(std::string_view key) {
-  for (const DocumentKeyName& entry : kDocumentKeys) {
-    if (MatchesNoCase(key, entry.name)) return entry.key;
-  }
+  if (MatchesNoCase(key, "Номер")) return DocumentKey::kNumber;
+  if (MatchesNoCase(key, "Сумма")) return DocumentKey::kSum;
+  if (MatchesNoCase(key, "ПлательщикИНН")) return DocumentKey::kInn;
+  if (MatchesNoCase(key, "Плательщик1")) return DocumentKey::kPayer1;
+  if (MatchesNoCase(key, "Плательщик")) return DocumentKey::kPayer;
+  if (MatchesNoCase(key, "НазначениеПлатежа")) return DocumentKey::kPurpose;
+  if (MatchesNoCase(key, "ДатаПоступило")) return DocumentKey::kReceived;
+  if (MatchesNoCase(key, "ДатаСписано")) return DocumentKey::kWrittenOff;
   return DocumentKey::kOther;
 }
 
