@@ -108,7 +108,7 @@ std::optional<CString> SupersedingCode(const CString& code) {
 template <class Text>
 void ReplaceSupersededCode(Text& code, bool* changed, SupersededCodes* codes) {
   if (code.GetLength() <= 8) return;
-  const CString text = code;
+  const CString& text = code;
   const std::optional<CString> own = codes ? std::nullopt : SupersedingCode(text);
   const CString* replacement = codes ? codes->Replacement(text) : own ? &*own : nullptr;
   if (!replacement) return;
