@@ -121,37 +121,36 @@ namespace c_as2_history {
 
 // A period gets its items a few at a time (a payment or two, a charge per site): room for
 // several at the first spares moving them at every doubling.
-void Append(std::vector<_HIST_ITEM>& items, _HIST_ITEM&& item) {
+_HIST_ITEM& NewItem(std::vector<_HIST_ITEM>& items) {
   if (items.empty()) items.reserve(3);
-  items.push_back(std::move(item));
+  return items.emplace_back();
 }
 
 }  // namespace c_as2_history
 
-bool _HIST_KPP::add(_HIST_ITEM&& item) {
+std::vector<_HIST_ITEM>* _HIST_KPP::items_for(uint16_t type, uint16_t year, uint16_t quarter) {
   _HIST_PERIOD* cell = nullptr;
   for (_HIST_PERIOD& p : periods) {
-    if (p.quarter == item.quarter && p.year == item.year) {
+    if (p.quarter == quarter && p.year == year) {
       cell = &p;
       break;
     }
   }
   if (cell == nullptr) {
-    _HIST_PERIOD fresh;
-    fresh.year = item.year;
-    fresh.quarter = item.quarter;
-    fresh.sort_key = c_as2_history::PeriodNumber(item.year, item.quarter);
-    periods.push_back(std::move(fresh));
-    cell = &periods.back();
+    cell = &periods.emplace_back();
+    cell->year = year;
+    cell->quarter = quarter;
+    cell->sort_key = c_as2_history::PeriodNumber(year, quarter);
   }
-  if (item.type == 1) {
-    c_as2_history::Append(cell->pl_items, std::move(item));
+  if (type == 1) {
     ++pl_count;
-  } else if (item.type == 2) {
-    c_as2_history::Append(cell->nach_items, std::move(item));
-    ++nach_count;
+    return &cell->pl_items;
   }
-  return true;
+  if (type == 2) {
+    ++nach_count;
+    return &cell->nach_items;
+  }
+  return nullptr;
 }
 
 bool _HIST_KPP::sum_nach(double& out, int16_t y, int16_t q) const {
@@ -166,19 +165,18 @@ bool _HIST_KPP::sum_balance(double& out, int16_t y, int16_t q) const {
   return c_as2_history::Balance(*this, out, y, q);
 }
 
-bool _HIST_OKTMO::add(_HIST_ITEM&& item) {
-  if (item.type == 1)
-    pl_total += item.amount;
+std::vector<_HIST_ITEM>* _HIST_OKTMO::items_for(uint16_t type, double amount, const CString& kpp, uint16_t year,
+                                                 uint16_t quarter) {
+  if (type == 1)
+    pl_total += amount;
   else
-    nach_total += item.amount;
+    nach_total += amount;
   for (_HIST_KPP& entry : kpps) {
-    if (entry.kpp == item.kpp) return entry.add(std::move(item));
+    if (entry.kpp == kpp) return entry.items_for(type, year, quarter);
   }
-  _HIST_KPP fresh;
-  fresh.kpp = item.kpp;
-  fresh.add(std::move(item));
-  kpps.push_back(std::move(fresh));
-  return true;
+  _HIST_KPP& fresh = kpps.emplace_back();
+  fresh.kpp = kpp;
+  return fresh.items_for(type, year, quarter);
 }
 
 bool _HIST_OKTMO::sum_nach(double& out, int16_t y, int16_t q) const {
@@ -193,14 +191,19 @@ bool _HIST_OKTMO::sum_balance(double& out, int16_t y, int16_t q) const {
   return c_as2_history::Balance(*this, out, y, q);
 }
 
-bool _HIST_KBK::add(_HIST_ITEM&& item) {
+std::vector<_HIST_ITEM>* _HIST_KBK::items_for(uint16_t type, double amount, const CString& oktmo,
+                                               const CString& kpp, uint16_t year, uint16_t quarter) {
   for (_HIST_OKTMO& node : nodes) {
-    if (c_as2_history::SameFirst(node.oktmo, item.oktmo, 8)) return node.add(std::move(item));
+    if (c_as2_history::SameFirst(node.oktmo, oktmo, 8)) return node.items_for(type, amount, kpp, year, quarter);
   }
-  _HIST_OKTMO fresh;
-  fresh.oktmo = item.oktmo.Left(8);
-  fresh.add(std::move(item));
-  nodes.push_back(std::move(fresh));
+  _HIST_OKTMO& fresh = nodes.emplace_back();
+  fresh.oktmo = oktmo.Left(8);
+  return fresh.items_for(type, amount, kpp, year, quarter);
+}
+
+bool _HIST_KBK::add(_HIST_ITEM&& item) {
+  if (std::vector<_HIST_ITEM>* items = items_for(item.type, item.amount, item.oktmo, item.kpp, item.year, item.quarter))
+    c_as2_history::NewItem(*items) = std::move(item);
   return true;
 }
 
@@ -265,38 +268,54 @@ void C_AS2_History::init() {
 }
 
 bool C_AS2_History::push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  return file(item, kpp_prefix, oktmo_list);
+  const int group = group_of(item.oktmo, item.kpp, item.kbk, kpp_prefix, oktmo_list);
+  return group >= 0 && groups[group].add(std::move(item));
 }
 
-bool C_AS2_History::file(_HIST_ITEM& item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  if (item.oktmo.GetLength() < 8) item.oktmo.str().resize(8, '0');
-  if (item.kpp.GetLength() < 9) item.kpp.str().insert(0, 9 - item.kpp.str().size(), '0');
-  if (!kpp_prefix.IsEmpty() && !c_as2_history::SameFirst(item.kpp, kpp_prefix, kpp_prefix.GetLength()))
-    return false;
-  ApplyOldOktmoRules(item.oktmo);
+int C_AS2_History::group_of(CString& oktmo, CString& kpp, const CString& kbk, const CString& kpp_prefix,
+                            const std::vector<CString>& oktmo_list) const {
+  if (oktmo.GetLength() < 8) oktmo.str().resize(8, '0');
+  if (kpp.GetLength() < 9) kpp.str().insert(0, 9 - kpp.str().size(), '0');
+  if (!kpp_prefix.IsEmpty() && !c_as2_history::SameFirst(kpp, kpp_prefix, kpp_prefix.GetLength())) return -1;
+  ApplyOldOktmoRules(oktmo);
   if (!oktmo_list.empty()) {
     const bool listed = std::any_of(oktmo_list.begin(), oktmo_list.end(), [&](const CString& prefix) {
-      return item.oktmo.Left(prefix.GetLength()) == prefix;
+      return c_as2_history::SameFirst(oktmo, prefix, prefix.GetLength());
     });
-    if (!listed) return false;
+    if (!listed) return -1;
   }
-  const PaymentKind kind = KbkKindFromCode(item.kbk);
-  int group = -1;
-  if (kind == 100) group = 0;
-  if (kind >= 1 && kind <= 7) group = kind;
-  if (group < 0) {
-    CString text;
-    text.Format("КБК %s не определено. C_AS2_History::push_org_pl", item.kbk.GetString());
-    DebugTrace(text, 0, 0);
-    return false;
-  }
-  return groups[group].add(std::move(item));
+  const PaymentKind kind = KbkKindFromCode(kbk);
+  if (kind == 100) return 0;
+  if (kind >= 1 && kind <= 7) return kind;
+  CString text;
+  text.Format("КБК %s не определено. C_AS2_History::push_org_pl", kbk.GetString());
+  DebugTrace(text, 0, 0);
+  return -1;
 }
 
-void C_AS2_History::apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const {
-  if (year == 0 || quarter == 0) return;
-  if (c_as2_history::PeriodNumber(item.year, item.quarter) <= c_as2_history::PeriodNumber(year, quarter))
-    item.kbk = groups[c_as2_history::kWasteGroup].kbk;
+_HIST_ITEM* C_AS2_History::new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter,
+                                    const CString& kbk, const CString& oktmo, const CString& kpp,
+                                    const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
+  oktmo_ = oktmo;
+  kpp_ = kpp;
+  const int group = group_of(oktmo_, kpp_, kbk, kpp_prefix, oktmo_list);
+  if (group < 0) return nullptr;
+  std::vector<_HIST_ITEM>* items = groups[group].items_for(type, amount, oktmo_, kpp_, year, quarter);
+  if (items == nullptr) return nullptr;
+  _HIST_ITEM& item = c_as2_history::NewItem(*items);
+  item.type = type;
+  item.amount = amount;
+  item.year = year;
+  item.quarter = quarter;
+  item.kbk = kbk;
+  item.oktmo = oktmo_;
+  item.kpp = kpp_;
+  return &item;
+}
+
+bool C_AS2_History::waste_cut(uint16_t year, uint16_t quarter, uint16_t upto_year, uint16_t upto_quarter) {
+  return upto_year != 0 && upto_quarter != 0 &&
+         c_as2_history::PeriodNumber(year, quarter) <= c_as2_history::PeriodNumber(upto_year, upto_quarter);
 }
 
 const CString& C_AS2_History::FormationCode(const CString& code) {
@@ -308,20 +327,17 @@ const CString& C_AS2_History::FormationCode(const CString& code) {
 
 bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
                             const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  _HIST_ITEM item;
-  item.type = 1;
-  item.amount = payment.DP - payment.DS;
-  item.quarter = static_cast<uint16_t>(payment.KV);
-  item.year = static_cast<uint16_t>(payment.YR);
-  item.kbk = payment.KB;
-  item.oktmo = FormationCode(payment.M);
-  item.kpp = payment.K;
-  item.number = payment.PN;
-  item.date = payment.T;
-  item.note = payment.OS;
-  item.doc_text = payment.U == 4 ? "Возврат. ПП № " : "ПП № ";
-  apply_waste_cutoff(item, waste_upto_year, waste_upto_quarter);
-  return file(item, kpp_prefix, oktmo_list);
+  const auto year = static_cast<uint16_t>(payment.YR), quarter = static_cast<uint16_t>(payment.KV);
+  const CString& kbk =
+      waste_cut(year, quarter, waste_upto_year, waste_upto_quarter) ? groups[c_as2_history::kWasteGroup].kbk : payment.KB;
+  _HIST_ITEM* item =
+      new_item(1, payment.DP - payment.DS, year, quarter, kbk, FormationCode(payment.M), payment.K, kpp_prefix, oktmo_list);
+  if (item == nullptr) return false;
+  item->number = payment.PN;
+  item->date = payment.T;
+  item->note = payment.OS;
+  item->doc_text = payment.U == 4 ? "Возврат. ПП № " : "ПП № ";
+  return true;
 }
 
 namespace c_as2_history {
@@ -357,25 +373,22 @@ bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_ye
 bool C_AS2_History::push_decl(const _HIST_DECL& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
                               const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
                               uint16_t nach_detail) {
+  static const CString stationary = g_KbkAirStationary;
+  const auto year = static_cast<uint16_t>(item.Y);
+  const auto quarter = static_cast<uint16_t>(item.K == 5 ? 4 : item.K);
+  const bool waste = waste_cut(year, quarter, waste_upto_year, waste_upto_quarter);
   bool result = false;
   for (const _HIST_DECL::Charge& record : item.charges) {
-    _HIST_ITEM accrual;
-    accrual.type = 2;
-    accrual.amount = nach_detail != 0 ? record.declared : record.payable;
-    accrual.year = static_cast<uint16_t>(item.Y);
-    accrual.quarter = static_cast<uint16_t>(item.K);
-    if (merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2)
-      accrual.kbk = g_KbkAirStationary;
-    else
-      accrual.kbk = record.kbk;
-    accrual.oktmo = FormationCode(record.parent_oktmo);
-    accrual.kpp = record.ent_k;
-    accrual.src_word = static_cast<uint16_t>(item.N);
-    accrual.src_number = item.site_no;
-    accrual.src_text = item.KO;
-    if (accrual.quarter == 5) accrual.quarter = 4;
-    apply_waste_cutoff(accrual, waste_upto_year, waste_upto_quarter);
-    result = file(accrual, kpp_prefix, oktmo_list);
+    const CString& kbk = waste ? groups[c_as2_history::kWasteGroup].kbk
+                         : merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2 ? stationary
+                                                                                 : record.kbk;
+    _HIST_ITEM* accrual = new_item(2, nach_detail != 0 ? record.declared : record.payable, year, quarter, kbk,
+                                   FormationCode(record.parent_oktmo), record.ent_k, kpp_prefix, oktmo_list);
+    result = accrual != nullptr;
+    if (!result) continue;
+    accrual->src_word = static_cast<uint16_t>(item.N);
+    accrual->src_number = item.site_no;
+    accrual->src_text = item.KO;
   }
   return result;
 }

@@ -34,7 +34,9 @@ struct _HIST_KPP {
   std::vector<_HIST_PERIOD> periods;
 
   void clear() { *this = _HIST_KPP(); }
-  bool add(_HIST_ITEM&& item);
+  // The list of the period's cell that an item of the type goes to (1 payments, 2
+  // accruals), the cell made when missing and the item counted; nullptr for another type.
+  std::vector<_HIST_ITEM>* items_for(uint16_t type, uint16_t year, uint16_t quarter);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
@@ -47,7 +49,10 @@ struct _HIST_OKTMO {
   double pl_total = 0;
 
   void clear() { *this = _HIST_OKTMO(); }
-  bool add(_HIST_ITEM&& item);
+  // The same by the KPP, the entry made when missing and the item's amount added to the
+  // node's totals.
+  std::vector<_HIST_ITEM>* items_for(uint16_t type, double amount, const CString& kpp, uint16_t year,
+                                     uint16_t quarter);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
@@ -61,7 +66,12 @@ struct _HIST_KBK {
   std::vector<_HIST_OKTMO> nodes;
 
   void clear() { *this = _HIST_KBK(); }
+  // Files the item in its node, entry and cell.
   bool add(_HIST_ITEM&& item);
+  // The list an item goes to (see _HIST_KPP::items_for), by the first eight characters of
+  // the OKTMO, the node made when missing.
+  std::vector<_HIST_ITEM>* items_for(uint16_t type, double amount, const CString& oktmo, const CString& kpp,
+                                     uint16_t year, uint16_t quarter);
   // Cells of every entry latest period first; nodes and entries keep their order.
   void sort_periods();
   // Whether the period has accrued or paid sums above a kopeck anywhere in the group.
@@ -116,14 +126,23 @@ class C_AS2_History {
                  uint16_t nach_detail);
 
  private:
-  // What push_org_pl does, moving the caller's item into its cell.
-  bool file(_HIST_ITEM& item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
-  // The waste group's code for an item of a period up to the cut-off.
-  void apply_waste_cutoff(_HIST_ITEM& item, uint16_t year, uint16_t quarter) const;
+  // The group of an item's texts, the OKTMO padded to eight characters and put through
+  // the old codes' rules and the KPP padded to nine; -1 when the KPP prefix, the OKTMO
+  // list or the code leaves the item out.
+  int group_of(CString& oktmo, CString& kpp, const CString& kbk, const CString& kpp_prefix,
+               const std::vector<CString>& oktmo_list) const;
+  // A new item of the type, period and texts made in its cell, with its texts as filed;
+  // nullptr when it is left out. The caller fills in the rest of it.
+  _HIST_ITEM* new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter, const CString& kbk,
+                       const CString& oktmo, const CString& kpp, const CString& kpp_prefix,
+                       const std::vector<CString>& oktmo_list);
+  // Whether an item of the period takes the waste group's code: it is up to the cut-off.
+  static bool waste_cut(uint16_t year, uint16_t quarter, uint16_t upto_year, uint16_t upto_quarter);
   // The municipal formation of a settlement's code, looked up once a build.
   const CString& FormationCode(const CString& code);
 
   std::unordered_map<std::string, CString> formations_;  // by settlement code, until init
+  CString oktmo_, kpp_;  // the texts of the item being filed
 };
 
 // The value of a text that is a plain number (blanks and leading zeros aside); else 0.
