@@ -6,6 +6,19 @@
 #include "refbooks/fuels.h"
 #include "refbooks/ref_lookups.h"
 
+namespace {
+
+// A recalculated row mostly names what it named before: its texts are written only when
+// they change.
+void SetRowText(CString& field, const CString& text) {
+  if (field != text) field = text;
+}
+
+// The name and unit of a fuel or a vehicle kind that the references do not hold.
+const CString kUnknown("--");
+
+}  // namespace
+
 void CalcMobileSourceRow(PeriodData& period, int index) {
   std::vector<MobileSourceRow>& rows = period.PRB.rows;
   if (static_cast<size_t>(index) >= rows.size()) return;
@@ -13,23 +26,23 @@ void CalcMobileSourceRow(PeriodData& period, int index) {
 
   const int fuel = IndexOfFuel(row.C);
   if (fuel >= 0 && static_cast<size_t>(fuel) < topl_v.size()) {
-    row.fuel_name = topl_v[fuel].name;
-    row.fuel_unit = topl_v[fuel].ed_izm;
+    SetRowText(row.fuel_name, topl_v[fuel].name);
+    SetRowText(row.fuel_unit, topl_v[fuel].ed_izm);
     // A locked period keeps paying at the rate it was locked with.
     if (period._B == 0) {
       row._N = topl_v[fuel].norm_pl;
       row._Y = topl_v[fuel].year;
     }
   } else {
-    row.fuel_name = "--";
-    row.fuel_unit = "--";
+    SetRowText(row.fuel_name, kUnknown);
+    SetRowText(row.fuel_unit, kUnknown);
   }
 
-  row.vehicle_name = "--";
-  if (row.UC != 0) {
-    const int type = IndexOfVehicleType(row.UTS);
-    if (type >= 0 && static_cast<size_t>(type) < topl_ts_v.size()) row.vehicle_name = topl_ts_v[type].name;
-  }
+  const int type = row.UC != 0 ? IndexOfVehicleType(row.UTS) : -1;
+  if (type >= 0 && static_cast<size_t>(type) < topl_ts_v.size())
+    SetRowText(row.vehicle_name, topl_ts_v[type].name);
+  else
+    SetRowText(row.vehicle_name, kUnknown);
 
   double inflation = 1.0;
   if (row._Y == 2005) inflation = period._I2005;

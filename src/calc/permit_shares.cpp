@@ -27,8 +27,9 @@ void SettleTwoShares(double& share1, double share2, double& shareNone) {
 }  // namespace
 
 void PermitPeriodShares(PeriodData& period) {
+  // A permit that is absent covers nothing, whatever its dates.
   const auto cover = [&period](int16_t flag, CTime start, CTime end) {
-    return PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(flag), start, end);
+    return flag == 0 ? 0.0 : PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(flag), start, end);
   };
 
   StationaryBlock& st = period.ST;

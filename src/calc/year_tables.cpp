@@ -1,8 +1,8 @@
 #include "calc/year_tables.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
-#include <vector>
 
 #include "common/xml_file.h"
 #include "common/xml_value.h"
@@ -28,15 +28,39 @@ const YearIndexation kIndexation[] = {
     {2024, 1.32, 74.41, true, {25, 25, 25, 1, 25}, {100, 100, 25, 1, 25}, 25},
 };
 
-std::vector<InflationFactors> g_inflation(std::begin(kInflation), std::end(kInflation));
-std::vector<YearIndexation> g_indexation(std::begin(kIndexation), std::end(kIndexation));
+constexpr int kFirstYear = 2000, kLastYear = 2100;
 
+bool ValidYear(int year) { return year >= kFirstYear && year <= kLastYear; }
+
+// The rows of a table in the places of their years, the years a table can hold: every
+// recalculation asks for its year's row, which is found without a search. The place of
+// a year without a row holds a row of year 0.
 template <typename Row>
-void PutRow(std::vector<Row>& rows, const Row& row) {
-  auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.year == row.year; });
-  if (found != rows.end()) *found = row;
-  else rows.push_back(row);
-}
+class YearRows {
+ public:
+  template <size_t N>
+  explicit YearRows(const Row (&rows)[N]) {
+    Assign(rows);
+  }
+  template <size_t N>
+  void Assign(const Row (&rows)[N]) {
+    places_.fill(Row());
+    for (const Row& row : rows) Put(row);
+  }
+  // A row of a valid year, in place of the year's row if there is one.
+  void Put(const Row& row) { places_[static_cast<size_t>(row.year - kFirstYear)] = row; }
+  const Row* Find(int year) const {
+    if (!ValidYear(year)) return nullptr;
+    const Row& row = places_[static_cast<size_t>(year - kFirstYear)];
+    return row.year == year ? &row : nullptr;
+  }
+
+ private:
+  std::array<Row, kLastYear - kFirstYear + 1> places_;
+};
+
+YearRows<InflationFactors> g_inflation(kInflation);
+YearRows<YearIndexation> g_indexation(kIndexation);
 
 // Five numbers separated by ";" (categories I to IV, other); fewer keep the rest.
 void ReadCategories(const pugi::xml_node& e, const char* name, double (&out)[5]) {
@@ -50,8 +74,6 @@ void ReadCategories(const pugi::xml_node& e, const char* name, double (&out)[5])
     p = *end == ';' ? end + 1 : end;
   }
 }
-
-bool ValidYear(int year) { return year >= 2000 && year <= 2100; }
 
 }  // namespace
 
@@ -70,7 +92,7 @@ bool LoadYearTables(const char* path) {
         InflationFactors row{year, 1.0, 1.0};
         XmlAttrDouble("I2003", &row.i2003, e);
         XmlAttrDouble("I2005", &row.i2005, e);
-        PutRow(g_inflation, row);
+        g_inflation.Put(row);
       } else if (name == "INDEX") {
         YearIndexation row;
         row.year = year;
@@ -80,7 +102,7 @@ bool LoadYearTables(const char* path) {
         ReadCategories(e, "T", row.mult_temp);
         ReadCategories(e, "O", row.mult_over);
         XmlAttrDouble("W", &row.waste_over, e);
-        PutRow(g_indexation, row);
+        g_indexation.Put(row);
       }
     }
   }
@@ -88,25 +110,17 @@ bool LoadYearTables(const char* path) {
 }
 
 void ResetYearTables() {
-  g_inflation.assign(std::begin(kInflation), std::end(kInflation));
-  g_indexation.assign(std::begin(kIndexation), std::end(kIndexation));
+  g_inflation.Assign(kInflation);
+  g_indexation.Assign(kIndexation);
 }
 
 bool FindInflationFactors(int year, InflationFactors& out) {
-  for (const InflationFactors& row : g_inflation) {
-    if (row.year == year) {
-      out = row;
-      return true;
-    }
-  }
-  return false;
+  const InflationFactors* row = g_inflation.Find(year);
+  if (row != nullptr) out = *row;
+  return row != nullptr;
 }
 
-const YearIndexation* FindYearIndexation(int year) {
-  for (const YearIndexation& row : g_indexation)
-    if (row.year == year) return &row;
-  return nullptr;
-}
+const YearIndexation* FindYearIndexation(int year) { return g_indexation.Find(year); }
 
 bool HasYearFactor(int year) {
   if (year >= 2019) return FindYearIndexation(year) != nullptr;

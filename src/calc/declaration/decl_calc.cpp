@@ -257,14 +257,19 @@ const PeriodData* _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, 
 std::vector<_ACCRUAL_REC> _DECL_CALC::PeriodCharges(EnterpriseData& ent, const PeriodData& period,
                                                     MunicipalityLookups& places) {
   CheckEnterpriseCode(ent);
-  const CString M = PadCodeRight(ent.M, 11);
+  // A code of full length is taken as it stands.
+  const bool shortCode = ent.M.GetLength() < 11;
+  const CString padded = shortCode ? PadCodeRight(ent.M, 11) : CString();
+  const CString& M = shortCode ? padded : ent.M;
   CString RG;
   if (ent.RG >= 0) RG.Format("%ld", static_cast<long>(ent.RG));
-  std::vector<WasteGroupRows> groups, groups_89;
-  SplitMunicipalWaste(period.OT, RowsByPlace(ent, period.OT), groups, groups_89);
   std::vector<WasteGroup> waste, waste_89;
-  for (const WasteGroupRows& group : groups) waste.push_back(CopiedGroup(period.OT, group));
-  for (const WasteGroupRows& group : groups_89) waste_89.push_back(CopiedGroup(period.OT, group));
+  if (!period.OT.rows.empty()) {
+    std::vector<WasteGroupRows> groups, groups_89;
+    SplitMunicipalWaste(period.OT, RowsByPlace(ent, period.OT), groups, groups_89);
+    for (const WasteGroupRows& group : groups) waste.push_back(CopiedGroup(period.OT, group));
+    for (const WasteGroupRows& group : groups_89) waste_89.push_back(CopiedGroup(period.OT, group));
+  }
   std::vector<_ACCRUAL_REC> charges;
   ChargesByKbk({M, ent.K, RG, ent.___I, ent.N, ent.INN, period.ST.rows, period.PRB.rows, period.VD.rows,
                 period.LV.rows, waste, waste_89, period.PARAM.OP},

@@ -76,7 +76,7 @@ struct ChargeSource {
 // spread over them, in place of what charges held; returns their number (at least 1).
 int ChargesByKbk(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges);
 // Replaces the declared amounts of the split charges by the source's declared list.
-void SpreadDeclared(const ChargeSource& source, std::vector<_ACCRUAL_REC>& charges);
+void SpreadDeclared(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges);
 
 // One site in one period.
 struct _DECL_OBJ_CALC {

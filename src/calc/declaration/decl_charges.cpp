@@ -1,6 +1,7 @@
 #include "calc/declaration/decl_calc.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -24,14 +25,16 @@ void Trace(const char* format, const CString& code, const ChargeSource& item) {
   DebugTrace(text, 0, 0);
 }
 
-// The codes of the groups' places other than the site's, each once, in order.
-std::vector<CString> OtherCodes(const std::vector<const std::vector<WasteGroup>*>& lists,
-                                const CString& siteCode) {
-  std::vector<CString> codes;
+// The codes of the groups' places other than the site's, each once, in order: those the
+// groups hold. Most sites bury nothing elsewhere, and then nothing is allocated.
+std::vector<const CString*> OtherCodes(std::initializer_list<const std::vector<WasteGroup>*> lists,
+                                       const CString& siteCode) {
+  std::vector<const CString*> codes;
   for (const std::vector<WasteGroup>* groups : lists) {
     for (const WasteGroup& g : *groups) {
-      if (g.place.M == siteCode || std::find(codes.begin(), codes.end(), g.place.M) != codes.end()) continue;
-      codes.push_back(g.place.M);
+      const auto same = [&g](const CString* code) { return *code == g.place.M; };
+      if (g.place.M == siteCode || std::any_of(codes.begin(), codes.end(), same)) continue;
+      codes.push_back(&g.place.M);
     }
   }
   return codes;
@@ -99,7 +102,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
     charges.push_back(std::move(r));
   }
 
-  for (const CString& code : OtherCodes({&waste_groups, &waste_groups_89}, M)) {
+  for (const CString* code : OtherCodes({&waste_groups, &waste_groups_89}, M)) {
     _ACCRUAL_REC other;
     other.ent_k = ent_K;
     other.rg = RG;
@@ -107,7 +110,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
     for (const std::vector<WasteGroup>* groups : {&waste_groups, &waste_groups_89}) {
       const bool msw = groups == &waste_groups_89;
       for (const WasteGroup& g : *groups) {
-        if (g.place.M != code) continue;
+        if (g.place.M != *code) continue;
         for (const WasteRow& row : g.block.rows) {
           other.kbk = g_KbkGeneral;
           SetMunicipality(other, places.Find(row.place_oktmo));
@@ -180,26 +183,10 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
     s.VS += row.pay_over;
     s.decl_stac += row.amount(true);
   }
-  if (s.VS + s.VV + s.VP > 0.005) {
-    _ACCRUAL_REC& r = siteRecord(g_KbkAirStationary);
-    r.VP = s.VP;
-    r.VV = s.VV;
-    r.VS = s.VS;
-    r.decl_stac = s.decl_stac;
-    r.total = r.payable = s.VS + s.VV + s.VP;
-  }
-
   for (const MobileSourceRow& row : src.mobile) {
     s.P += row.amount;
     s.decl_pered += row.H_P != 0 ? row.S_P : row.amount;
   }
-  if (s.P > 0.005) {
-    _ACCRUAL_REC& r = siteRecord(g_KbkAirMobile);
-    r.P = s.P;
-    r.decl_pered = s.decl_pered;
-    r.total = r.payable = s.P;
-  }
-
   for (const std::vector<DischargeRow>* rows : {&src.discharge, &src.storm}) {
     for (const DischargeRow& row : *rows) {
       s.SP += row.pay_norm;
@@ -209,7 +196,30 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       s.decl_sbros += row.amount(1);
     }
   }
-  if (s.SS + s.SV + s.SP > 0.005) {
+  const bool stationary = s.VS + s.VV + s.VP > 0.005;
+  const bool mobile = s.P > 0.005;
+  const bool discharge = s.SS + s.SV + s.SP > 0.005;
+  const std::vector<const CString*> codes_89 = OtherCodes({&src.waste_89}, M);
+  const std::vector<const CString*> codes = OtherCodes({&src.waste}, M);
+  // Room once for as many records as the rows can make, the zero record at least.
+  charges.reserve(std::max<size_t>(1, size_t{stationary} + mobile + discharge + !src.waste_89.empty() +
+                                          codes_89.size() + !src.waste.empty() + codes.size()));
+
+  if (stationary) {
+    _ACCRUAL_REC& r = siteRecord(g_KbkAirStationary);
+    r.VP = s.VP;
+    r.VV = s.VV;
+    r.VS = s.VS;
+    r.decl_stac = s.decl_stac;
+    r.total = r.payable = s.VS + s.VV + s.VP;
+  }
+  if (mobile) {
+    _ACCRUAL_REC& r = siteRecord(g_KbkAirMobile);
+    r.P = s.P;
+    r.decl_pered = s.decl_pered;
+    r.total = r.payable = s.P;
+  }
+  if (discharge) {
     _ACCRUAL_REC& r = siteRecord(g_KbkDischarge);
     r.SP = s.SP;
     r.SV = s.SV;
@@ -221,7 +231,8 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
   }
 
   // Waste of the site's municipality, then of each other municipality it went to.
-  auto wasteRecords = [&](const std::vector<WasteGroup>& groups, bool msw) {
+  auto wasteRecords = [&](const std::vector<WasteGroup>& groups, const std::vector<const CString*>& others,
+                          bool msw) {
     const char* kbk = msw ? g_KbkMunicipalWaste : g_KbkWaste;
     double within = 0, over = 0, declared = 0;
     for (const WasteGroup& g : groups) {
@@ -237,26 +248,25 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
     }
-    for (const CString& code : OtherCodes({&groups}, M)) {
-      _ACCRUAL_REC other;
-      other.rg = src.RG;
-      other.ent_k = src.ent_K;
+    for (const CString* code : others) {
+      // The record takes the municipality of the last row's place.
+      const _OKTMO_REC* last = nullptr;
       within = over = declared = 0;
       for (const WasteGroup& g : groups) {
-        if (g.place.M != code) continue;
+        if (g.place.M != *code) continue;
         for (const WasteRow& row : g.block.rows) {
-          const _OKTMO_REC& place = places.Find(row.place_oktmo);
-          if (!msw && place._stat == 0) Trace("Не корректный ОКТМО Полигона %s в ИНН: %s, ПП %ld", row.place_oktmo, src);
-          SetMunicipality(other, place);
+          last = &places.Find(row.place_oktmo);
+          if (!msw && last->_stat == 0) Trace("Не корректный ОКТМО Полигона %s в ИНН: %s, ПП %ld", row.place_oktmo, src);
           within += row.pay_bury_lim;
           over += row.pay_bury_over;
           declared += row.amount(true);
         }
       }
+      // No row leaves every sum at 0.
       if (over + within < 0.01 && declared < 0.01) continue;
-      const _OKTMO_REC& again = places.Find(other.M);
-      if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", other.M, src);
-      _ACCRUAL_REC r;
+      const _OKTMO_REC& again = places.Find(last->M);
+      if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", last->M, src);
+      _ACCRUAL_REC& r = charges.emplace_back();
       r.kbk = kbk;
       SetMunicipality(r, again);
       r.rg = src.RG;
@@ -268,24 +278,22 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       (msw ? r.tko_s : r.OS) = over;
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
-      charges.push_back(std::move(r));
     }
   };
-  wasteRecords(src.waste_89, true);
-  wasteRecords(src.waste, false);
+  wasteRecords(src.waste_89, codes_89, true);
+  wasteRecords(src.waste, codes, false);
 
   if (charges.empty()) {
     const _OKTMO_REC& own = places.Find(M);
     if (own._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, src);
-    _ACCRUAL_REC zero;
+    _ACCRUAL_REC& zero = charges.emplace_back();
     zero.ent_k = src.ent_K;
     SetMunicipality(zero, own);
     zero.rg = src.RG;
     zero.site_no = src.site_no;
     zero.site_name = src.name;
     zero.mun_name = own.N;
-    charges.push_back(std::move(zero));
   }
-  SpreadDeclared(src, charges);
+  SpreadDeclared(src, places, charges);
   return static_cast<int>(charges.size());
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/global_state.h"
+#include "refbooks/municipality_lookups.h"
 #include "refbooks/oktmo_spr.h"
 
 namespace {
@@ -28,7 +29,7 @@ const DeclaredKind kKinds[] = {
 // shorter code is compared whole.
 bool SameDeclaredOktmo(const CString& a, const CString& b) { return a.Left(9) == b.Left(9); }
 
-void SpreadDeclared(const ChargeSource& source, std::vector<_ACCRUAL_REC>& charges) {
+void SpreadDeclared(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges) {
   const std::vector<_ACCRUAL_REC>& declared = source.declared;
   if (declared.empty()) return;
   // The municipal solid waste keeps its amounts from the rows, and the list's on top.
@@ -36,7 +37,7 @@ void SpreadDeclared(const ChargeSource& source, std::vector<_ACCRUAL_REC>& charg
   for (const DeclaredKind& kind : kKinds) {
     for (const _ACCRUAL_REC& d : declared) {
       const double amount = kind.amount(d);
-      const _OKTMO_REC place = OKTMO_SPR.FindMunicipality(d.M, true);
+      const _OKTMO_REC& place = places.Find(d.M);
       _ACCRUAL_REC* match = nullptr;
       for (_ACCRUAL_REC& r : charges) {
         if (r.kbk == kind.kbk && SameDeclaredOktmo(r.M, place.M) && r.ent_k == source.ent_K) {

@@ -88,6 +88,29 @@ TEST_F(DeclarationTest, ThresholdsOfTheSplitRecords) {
   }
 }
 
+// Two groups of one other municipality make one record, of the place of the last row.
+TEST_F(DeclarationTest, OtherMunicipalityRecordTakesTheLastRowsPlace) {
+  _DECL_OBJ_CALC item = Item(1);
+  WasteGroup second = item.waste_groups[0];
+  second.place.i = 6;
+  WasteRow& row = second.block.rows[0];
+  row = WasteRow();
+  row.pay_bury_lim = 1;
+  row.place_oktmo = "22701000002";
+  item.waste_groups.push_back(second);
+  item.calc_charges_by_kbk();
+  ASSERT_EQ(item.charges.size(), 3u);
+  const _ACCRUAL_REC& landfill = item.charges[2];
+  EXPECT_EQ(landfill.kbk, g_KbkWaste);
+  EXPECT_EQ(landfill.M, "22701000002");
+  EXPECT_EQ(landfill.O, "22401000002");
+  EXPECT_EQ(landfill.mun_name, "Слобода");
+  EXPECT_EQ(landfill.OL, 21);
+  EXPECT_EQ(landfill.OS, 40);
+  EXPECT_EQ(landfill.site_name, "Завод");
+  EXPECT_EQ(item.charges[1].OL, 9);
+}
+
 TEST_F(DeclarationTest, DeclaredAmountsAreSpreadByKindAndMunicipality) {
   _DECL_OBJ_CALC item = Item(1);
   _ACCRUAL_REC declared;
