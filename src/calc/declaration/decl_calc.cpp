@@ -254,8 +254,8 @@ const PeriodData* _DECL_CALC::WasteGroupsOf(EnterpriseData& ent, uint16_t year, 
   return period;
 }
 
-std::vector<_ACCRUAL_REC> _DECL_CALC::PeriodCharges(EnterpriseData& ent, const PeriodData& period,
-                                                    MunicipalityLookups& places) {
+void _DECL_CALC::PeriodCharges(EnterpriseData& ent, const PeriodData& period, MunicipalityLookups& places,
+                               std::vector<_ACCRUAL_REC>& charges) {
   CheckEnterpriseCode(ent);
   // A code of full length is taken as it stands.
   const bool shortCode = ent.M.GetLength() < 11;
@@ -270,11 +270,9 @@ std::vector<_ACCRUAL_REC> _DECL_CALC::PeriodCharges(EnterpriseData& ent, const P
     for (const WasteGroupRows& group : groups) waste.push_back(CopiedGroup(period.OT, group));
     for (const WasteGroupRows& group : groups_89) waste_89.push_back(CopiedGroup(period.OT, group));
   }
-  std::vector<_ACCRUAL_REC> charges;
   ChargesByKbk({M, ent.K, RG, ent.___I, ent.N, ent.INN, period.ST.rows, period.PRB.rows, period.VD.rows,
                 period.LV.rows, waste, waste_89, period.PARAM.OP},
                places, charges);
-  return charges;
 }
 
 bool _DECL_CALC::CalcDeclaration(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,

@@ -160,9 +160,9 @@ struct _DECL_CALC {
   // The charges by KBK of the item CalcDeclaration (without recalculation) would append
   // for the period of the enterprise, made from the period's sections where they are:
   // the history of a payer reads only the charges. An empty M of the enterprise is
-  // filled as there.
-  static std::vector<_ACCRUAL_REC> PeriodCharges(EnterpriseData& ent, const PeriodData& period,
-                                                 MunicipalityLookups& places);
+  // filled as there. They take the place of what charges held.
+  static void PeriodCharges(EnterpriseData& ent, const PeriodData& period, MunicipalityLookups& places,
+                            std::vector<_ACCRUAL_REC>& charges);
   static const PeriodData* WasteGroupsOf(EnterpriseData& ent, uint16_t year, uint16_t quarter, int16_t number,
                                          std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89);
   void calc_charges(bool force);

@@ -75,8 +75,9 @@ const _HIST_DECL& KbkSummary::PeriodAccruals(size_t site, PeriodData& period) {
   std::optional<_HIST_DECL>& item = made[static_cast<size_t>(&period - data.OTP_v.data())];
   if (item) return *item;
   RecalcPeriod(period, data.M, data.S);
-  return item.emplace(period.Y, period.K, period.N, data.___I, data.KO,
-                      _DECL_CALC::PeriodCharges(data, period, *period_places_));
+  _DECL_CALC::PeriodCharges(data, period, *period_places_, period_charges_);
+  // The item takes the records' texts; the list keeps its room for the next period.
+  return item.emplace(period.Y, period.K, period.N, data.___I, data.KO, std::move(period_charges_));
 }
 
 void KbkSummary::check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year,

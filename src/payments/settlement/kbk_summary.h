@@ -179,6 +179,8 @@ class KbkSummary {
   std::vector<std::vector<std::optional<_HIST_DECL>>> period_items_;
   // The municipalities those items' charges looked up, kept as long as the items.
   std::shared_ptr<MunicipalityLookups> period_places_;
+  // The charges of the period being made, kept with their room from one period to the next.
+  std::vector<_ACCRUAL_REC> period_charges_;
   // The year and quarter a payment counts for (0, 0 when not known).
   static void PaymentPeriod(const PaymentRecord& payment, int16_t guessPeriod, int16_t& year, int16_t& quarter);
 };

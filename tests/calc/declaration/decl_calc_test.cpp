@@ -252,7 +252,9 @@ TEST_F(DeclarationTest, PeriodChargesAreTheDeclarationItemsCharges) {
   ASSERT_TRUE(decl.CalcDeclaration(ent, 2023, 2, period.N, 0, false));
   decl.items[0].calc_charges(true);
   MunicipalityLookups places;
-  const std::vector<_ACCRUAL_REC> charges = _DECL_CALC::PeriodCharges(ent, ent.OTP_v[0], places);
+  // What the charges held before is replaced.
+  std::vector<_ACCRUAL_REC> charges(2);
+  _DECL_CALC::PeriodCharges(ent, ent.OTP_v[0], places, charges);
   const std::vector<_ACCRUAL_REC>& expected = decl.items[0].charges;
   ASSERT_EQ(charges.size(), expected.size());
   ASSERT_GT(charges.size(), 5u);
