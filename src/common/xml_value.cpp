@@ -173,7 +173,7 @@ XmlAttrFields::XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& tab
     }
     const int at = table.Find(name);
     if (at < 0 || has(static_cast<size_t>(at))) continue;
-    taken_ |= uint64_t{1} << at;
+    taken_[at / 64] |= uint64_t{1} << at % 64;
     texts_[at] = a.value();
   }
 }

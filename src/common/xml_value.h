@@ -184,6 +184,12 @@ namespace xml_attr {
 }
 [[gnu::always_inline]] inline int32_t Int(const char* text) { return *text ? xml_text::Int32(text) : 0; }
 [[gnu::always_inline]] inline int32_t Short(const char* text, uint16_t* out) {
+  // A single digit, as most flags and codes are, is its value.
+  const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+  if (digit < 10 && !text[1]) {
+    *out = static_cast<uint16_t>(digit);
+    return static_cast<int32_t>(digit);
+  }
   if (*text) return xml_text::Short(text, out);
   *out = 0;
   return 0;
@@ -238,11 +244,11 @@ namespace xml_attr {
 // kMostNames of them, each of 1 to 8 characters. Made once per kind.
 class XmlAttrTable {
  public:
-  static constexpr size_t kMostNames = 64;
+  static constexpr size_t kMostNames = 128;
   XmlAttrTable(const char* const* names, size_t count);
   template <size_t N>
   explicit XmlAttrTable(const char* const (&names)[N]) : XmlAttrTable(names, N) {
-    static_assert(N <= kMostNames, "a table holds at most 64 names");
+    static_assert(N <= kMostNames, "a table holds at most 128 names");
   }
   // The position of the name in the table; -1 for a name it does not hold.
   [[gnu::always_inline]] int Find(const char* name) const {
@@ -257,10 +263,10 @@ class XmlAttrTable {
 
  private:
   // Four times the most names, so that probes stay short.
-  static constexpr size_t kSlots = 256;
-  // A name's key is its characters, the first in the low byte; its slot the top byte of
-  // the key's mix.
-  static size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 56; }
+  static constexpr size_t kSlots = 512;
+  // A name's key is its characters, the first in the low byte; its slot the top nine bits
+  // of the key's mix.
+  static size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 55; }
   uint64_t keys_[kSlots] = {};
   int8_t at_[kSlots];
 };
@@ -272,7 +278,7 @@ class XmlAttrFields {
  public:
   XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table);
   // Whether the element has an attribute of the table's name at, also with an empty text.
-  [[gnu::always_inline]] bool has(size_t at) const { return taken_ >> at & 1; }
+  [[gnu::always_inline]] bool has(size_t at) const { return taken_[at / 64] >> at % 64 & 1; }
   // The text of the table's name at, as attribute(name).value() gives it; "" when missing.
   [[gnu::always_inline]] const char* text(size_t at) const { return has(at) ? texts_[at] : ""; }
   // Calls read(at, text) for each name the element has, in the table's order, with the
@@ -280,14 +286,16 @@ class XmlAttrFields {
   // what the record holds of a name the element lacks is what its reader gives then.
   template <typename Read>
   [[gnu::always_inline]] void ForEach(Read read) const {
-    for (uint64_t left = taken_; left; left &= left - 1) {
-      const size_t at = static_cast<size_t>(__builtin_ctzll(left));
-      read(at, texts_[at]);
-    }
+    for (size_t word = 0; word < kWords; ++word)
+      for (uint64_t left = taken_[word]; left; left &= left - 1) {
+        const size_t at = word * 64 + static_cast<size_t>(__builtin_ctzll(left));
+        read(at, texts_[at]);
+      }
   }
 
  private:
-  uint64_t taken_ = 0;  // a bit per name of the table
+  static constexpr size_t kWords = XmlAttrTable::kMostNames / 64;
+  uint64_t taken_[kWords] = {};  // a bit per name of the table
   const char* texts_[XmlAttrTable::kMostNames];
 };
 
