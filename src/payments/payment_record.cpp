@@ -105,9 +105,9 @@ struct PaymentAttrNames {
   }
 };
 
-const XmlAttrTable& PaymentAttrs() {
+const XmlWideAttrTable& PaymentAttrs() {
   static constexpr PaymentAttrNames kNames;
-  static const XmlAttrTable table(kNames.names);
+  static const XmlWideAttrTable table(kNames.names);
   return table;
 }
 
@@ -227,7 +227,7 @@ bool PaymentRecord::ReadNewXml(const pugi::xml_node& node, bool* changed, Supers
 bool PaymentRecord::ReadNewStoredFields(const pugi::xml_node& element) {
   using namespace payment_record;
   if (element.empty()) return false;
-  const XmlAttrFields a(element, PaymentAttrs());
+  const XmlWideAttrFields a(element, PaymentAttrs());
   a.ForEach([&](size_t at, const char* text) {
     switch (static_cast<PaymentAttr>(at)) {
       case aN: xml_attr::Str(text, &N); break;
