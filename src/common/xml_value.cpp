@@ -148,7 +148,8 @@ void XmlAttrIndex::Fill(size_t count) {
   }
 }
 
-XmlAttrTable::XmlAttrTable(const char* const* names, size_t count) {
+template <size_t kWords>
+XmlAttrTableOf<kWords>::XmlAttrTableOf(const char* const* names, size_t count) {
   std::fill(std::begin(at_), std::end(at_), -1);
   for (size_t at = 0; at < count; ++at) {
     const size_t length = std::strlen(names[at]);
@@ -164,7 +165,8 @@ XmlAttrTable::XmlAttrTable(const char* const* names, size_t count) {
 
 // The list ends with a null attribute, whose name is empty: only an empty name needs the
 // test for the end.
-XmlAttrFields::XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table) {
+template <size_t kWords>
+XmlAttrFieldsOf<kWords>::XmlAttrFieldsOf(const pugi::xml_node& node, const XmlAttrTableOf<kWords>& table) {
   for (pugi::xml_attribute a = node.first_attribute();; a = a.next_attribute()) {
     const char* name = a.name();
     if (!*name) {
@@ -173,10 +175,15 @@ XmlAttrFields::XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& tab
     }
     const int at = table.Find(name);
     if (at < 0 || has(static_cast<size_t>(at))) continue;
-    taken_ |= uint64_t{1} << at;
+    taken_[Word(static_cast<size_t>(at))] |= uint64_t{1} << at % 64;
     texts_[at] = a.value();
   }
 }
+
+template class XmlAttrTableOf<1>;
+template class XmlAttrTableOf<2>;
+template class XmlAttrFieldsOf<1>;
+template class XmlAttrFieldsOf<2>;
 
 const char* XmlAttrIndex::Find(const char* name, size_t length, uint8_t at) const {
   const bool longName = length >= kLongName;

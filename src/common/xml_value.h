@@ -184,6 +184,12 @@ namespace xml_attr {
 }
 [[gnu::always_inline]] inline int32_t Int(const char* text) { return *text ? xml_text::Int32(text) : 0; }
 [[gnu::always_inline]] inline int32_t Short(const char* text, uint16_t* out) {
+  // A single digit, as most flags and codes are, is its value.
+  const unsigned digit = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+  if (digit < 10 && !text[1]) {
+    *out = static_cast<uint16_t>(digit);
+    return static_cast<int32_t>(digit);
+  }
   if (*text) return xml_text::Short(text, out);
   *out = 0;
   return 0;
@@ -235,14 +241,17 @@ namespace xml_attr {
 // ---- Rows of few attributes ----
 
 // The names a reader asks of the elements of one kind, for XmlAttrFields: at most
-// kMostNames of them, each of 1 to 8 characters. Made once per kind.
-class XmlAttrTable {
+// kMostNames (64 for each of the words) of them, each of 1 to 8 characters. Made once
+// per kind.
+template <size_t kWords>
+class XmlAttrTableOf {
  public:
-  static constexpr size_t kMostNames = 64;
-  XmlAttrTable(const char* const* names, size_t count);
+  static_assert(kWords == 1 || kWords == 2);
+  static constexpr size_t kMostNames = 64 * kWords;
+  XmlAttrTableOf(const char* const* names, size_t count);
   template <size_t N>
-  explicit XmlAttrTable(const char* const (&names)[N]) : XmlAttrTable(names, N) {
-    static_assert(N <= kMostNames, "a table holds at most 64 names");
+  explicit XmlAttrTableOf(const char* const (&names)[N]) : XmlAttrTableOf(names, N) {
+    static_assert(N <= kMostNames, "the table holds fewer names");
   }
   // The position of the name in the table; -1 for a name it does not hold.
   [[gnu::always_inline]] int Find(const char* name) const {
@@ -257,10 +266,10 @@ class XmlAttrTable {
 
  private:
   // Four times the most names, so that probes stay short.
-  static constexpr size_t kSlots = 256;
-  // A name's key is its characters, the first in the low byte; its slot the top byte of
+  static constexpr size_t kSlots = 4 * kMostNames;
+  // A name's key is its characters, the first in the low byte; its slot the top bits of
   // the key's mix.
-  static size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 56; }
+  static size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> (kWords == 1 ? 56 : 55); }
   uint64_t keys_[kSlots] = {};
   int8_t at_[kSlots];
 };
@@ -268,11 +277,12 @@ class XmlAttrTable {
 // An element's attributes of the table's names, gathered in one walk through them: each
 // name has the text of its first attribute, as attribute(name).value() gives it. A row
 // that holds a few of the names its reader knows costs a few lookups.
-class XmlAttrFields {
+template <size_t kWords>
+class XmlAttrFieldsOf {
  public:
-  XmlAttrFields(const pugi::xml_node& node, const XmlAttrTable& table);
+  XmlAttrFieldsOf(const pugi::xml_node& node, const XmlAttrTableOf<kWords>& table);
   // Whether the element has an attribute of the table's name at, also with an empty text.
-  [[gnu::always_inline]] bool has(size_t at) const { return taken_ >> at & 1; }
+  [[gnu::always_inline]] bool has(size_t at) const { return taken_[Word(at)] >> at % 64 & 1; }
   // The text of the table's name at, as attribute(name).value() gives it; "" when missing.
   [[gnu::always_inline]] const char* text(size_t at) const { return has(at) ? texts_[at] : ""; }
   // Calls read(at, text) for each name the element has, in the table's order, with the
@@ -280,16 +290,25 @@ class XmlAttrFields {
   // what the record holds of a name the element lacks is what its reader gives then.
   template <typename Read>
   [[gnu::always_inline]] void ForEach(Read read) const {
-    for (uint64_t left = taken_; left; left &= left - 1) {
-      const size_t at = static_cast<size_t>(__builtin_ctzll(left));
-      read(at, texts_[at]);
-    }
+    for (size_t word = 0; word < kWords; ++word)
+      for (uint64_t left = taken_[word]; left; left &= left - 1) {
+        const size_t at = word * 64 + static_cast<size_t>(__builtin_ctzll(left));
+        read(at, texts_[at]);
+      }
   }
 
  private:
-  uint64_t taken_ = 0;  // a bit per name of the table
-  const char* texts_[XmlAttrTable::kMostNames];
+  // The word of the name at's bit.
+  [[gnu::always_inline]] static size_t Word(size_t at) { return kWords == 1 ? 0 : at / 64; }
+  uint64_t taken_[kWords] = {};  // a bit per name of the table
+  const char* texts_[XmlAttrTableOf<kWords>::kMostNames];
 };
+
+// Tables of up to 64 names, the usual ones, and of up to 128.
+using XmlAttrTable = XmlAttrTableOf<1>;
+using XmlAttrFields = XmlAttrFieldsOf<1>;
+using XmlWideAttrTable = XmlAttrTableOf<2>;
+using XmlWideAttrFields = XmlAttrFieldsOf<2>;
 
 // An element whose children are looked up by name through a table made once, for the
 // readers of elements with many value children: a lookup goes by the name's

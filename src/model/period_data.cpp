@@ -52,41 +52,62 @@ bool PeriodData::read_OTP(const pugi::xml_node& element) {
   return read_new_OTP(element);
 }
 
+namespace period_attrs {
+
+// The attributes of OTP, by their place in OtpAttrs.
+enum OtpAttr : size_t {
+  aPC, aY, aK, aN, aPR, aDS, aDI, aUID, aVK, aVKA, aNKK, aKT, aN5O, aPEK, aNDT, aSRP, aIE, aIV, aUG, aUO,
+  a_B, a_D, a_UID, a_V, a_A, a_P, a_G, a_O, a_I2003, a_I2005, aCount
+};
+constexpr const char* kOtpAttrNames[] = {"PC",  "Y",  "K",  "N",  "PR", "DS",  "DI", "UID", "VK", "VKA",
+                                         "NKK", "KT", "N5O", "PEK", "NDT", "SRP", "IE", "IV",  "UG", "UO",
+                                         "_B",  "_D", "_UID", "_V", "_A", "_P",  "_G", "_O",  "_I2003", "_I2005"};
+static_assert(std::size(kOtpAttrNames) == aCount);
+
+const XmlAttrTable& OtpAttrs() {
+  static const XmlAttrTable table(kOtpAttrNames);
+  return table;
+}
+
+}  // namespace period_attrs
+
+// The attributes are gathered in one walk and read in the order the fields are listed.
 bool PeriodData::read_new_OTP(const pugi::xml_node& element) {
+  using namespace period_attrs;
   if (element.empty()) return false;
-  const XmlAttrIndex node(element);
-  XmlAttrInt("PC", &PC, node);
-  Y = XmlAttrInt16("Y", node);
-  K = XmlAttrInt16("K", node);
-  N = XmlAttrInt16("N", node);
-  PR = XmlAttrInt16("PR", node);
-  unread_dates.ReadStrict("DS", &DS, node);
-  unread_dates.ReadStrict("DI", &DI, node);
-  XmlAttrInt("UID", &UID, node);
-  XmlAttrDouble("VK", &VK, node);
+  const XmlAttrFields a(element, OtpAttrs());
+  PC = xml_attr::Int(a.text(aPC));
+  Y = xml_attr::Int16(a.text(aY));
+  K = xml_attr::Int16(a.text(aK));
+  N = xml_attr::Int16(a.text(aN));
+  PR = xml_attr::Int16(a.text(aPR));
+  unread_dates.ReadStrictText("DS", &DS, a.text(aDS));
+  unread_dates.ReadStrictText("DI", &DI, a.text(aDI));
+  UID = xml_attr::Int(a.text(aUID));
+  VK = xml_attr::Double(a.text(aVK));
   if (VK <= 0) VK = 1.0;
-  VKA = XmlAttrInt16("VKA", node);
-  NKK = XmlAttrInt16("NKK", node);
-  KT = XmlAttrInt16("KT", node);
-  N5O = XmlAttrInt16("N5O", node);
-  PEK = XmlAttrInt16("PEK", node);
-  NDT = XmlAttrInt16("NDT", node);
-  SRP = XmlAttrInt16("SRP", node);
-  IE = XmlAttrInt16("IE", node);
-  IV = XmlAttrInt16("IV", node);
-  UG = XmlAttrInt16("UG", node);
-  UO = XmlAttrInt16("UO", node);
-  _B = XmlAttrInt16("_B", node);
+  VKA = xml_attr::Int16(a.text(aVKA));
+  NKK = xml_attr::Int16(a.text(aNKK));
+  KT = xml_attr::Int16(a.text(aKT));
+  N5O = xml_attr::Int16(a.text(aN5O));
+  PEK = xml_attr::Int16(a.text(aPEK));
+  NDT = xml_attr::Int16(a.text(aNDT));
+  SRP = xml_attr::Int16(a.text(aSRP));
+  IE = xml_attr::Int16(a.text(aIE));
+  IV = xml_attr::Int16(a.text(aIV));
+  UG = xml_attr::Int16(a.text(aUG));
+  UO = xml_attr::Int16(a.text(aUO));
+  _B = xml_attr::Int16(a.text(a_B));
   if (_B) {
-    unread_dates.ReadStrict("_D", &_D, node);
-    XmlAttrInt("_UID", &_UID, node);
-    XmlAttrDouble("_V", &_V, node);
-    XmlAttrDouble("_A", &_A, node);
-    XmlAttrDouble("_P", &_P, node);
-    XmlAttrDouble("_G", &_G, node);
-    XmlAttrDouble("_O", &_O, node);
-    XmlAttrDouble("_I2003", &_I2003, node);
-    XmlAttrDouble("_I2005", &_I2005, node);
+    unread_dates.ReadStrictText("_D", &_D, a.text(a_D));
+    _UID = xml_attr::Int(a.text(a_UID));
+    _V = xml_attr::Double(a.text(a_V));
+    _A = xml_attr::Double(a.text(a_A));
+    _P = xml_attr::Double(a.text(a_P));
+    _G = xml_attr::Double(a.text(a_G));
+    _O = xml_attr::Double(a.text(a_O));
+    _I2003 = xml_attr::Double(a.text(a_I2003));
+    _I2005 = xml_attr::Double(a.text(a_I2005));
   }
   // Each section is read from the first element of its name, as the walk meets it: the
   // file's order of sections does not matter, and each is read where the walk stands in

@@ -1,5 +1,6 @@
 #include "model/period_params.h"
 
+#include <iterator>
 #include <utility>
 
 #include "common/xml_value.h"
@@ -74,36 +75,57 @@ void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
   for (const _ACCRUAL_REC& rec : OP) WriteAccrual(param, rec);
 }
 
+namespace period_params_attrs {
+
+// The attributes of PARAM, by their place in ParamAttrs.
+enum ParamAttr : size_t { aN, aNV, aUID, aLD, aLF, aLF1, aSI, aSI1, aHVA, aAST, aAPNG, aAVSB, aAVOT, aATKO, aCount };
+constexpr const char* kParamAttrNames[] = {"N",  "NV",  "UID", "LD",  "LF",   "LF1",  "SI",
+                                           "SI1", "HVA", "AST", "APNG", "AVSB", "AVOT", "ATKO"};
+static_assert(std::size(kParamAttrNames) == aCount);
+
+const XmlAttrTable& ParamAttrs() {
+  static const XmlAttrTable table(kParamAttrNames);
+  return table;
+}
+
+}  // namespace period_params_attrs
+
+// The attributes are gathered in one walk, the errors and accruals read in another.
 bool PeriodParams::read_new_PARAM(const pugi::xml_node& element) {
-  const XmlAttrIndex node(element);
-  if (node.empty()) return false;
-  XmlAttrStr("N", &N, node);
-  XmlAttrInt("NV", &NV, node);
-  XmlAttrInt("UID", &UID, node);
-  unread_dates.ReadStrict("LD", &LD, node);
-  XmlAttrStr("LF", &LF, node);
-  XmlAttrStr("LF1", &LF1, node);
-  XmlAttrDouble("SI", &SI, node);
+  using namespace period_params_attrs;
+  if (element.empty()) return false;
+  const XmlAttrFields a(element, ParamAttrs());
+  xml_attr::Str(a.text(aN), &N);
+  NV = xml_attr::Int(a.text(aNV));
+  UID = xml_attr::Int(a.text(aUID));
+  unread_dates.ReadStrictText("LD", &LD, a.text(aLD));
+  xml_attr::Str(a.text(aLF), &LF);
+  xml_attr::Str(a.text(aLF1), &LF1);
+  SI = xml_attr::Double(a.text(aSI));
   if (SI > kMaxSI) SI = 0;
-  XmlAttrDouble("SI1", &SI1, node);
-  HVA = XmlAttrInt16("HVA", node);
+  SI1 = xml_attr::Double(a.text(aSI1));
+  HVA = xml_attr::Int16(a.text(aHVA));
   if (HVA) {
-    AST = XmlAttrInt16("AST", node);
-    APNG = XmlAttrInt16("APNG", node);
-    AVSB = XmlAttrInt16("AVSB", node);
-    AVOT = XmlAttrInt16("AVOT", node);
-    ATKO = XmlAttrInt16("ATKO", node);
+    AST = xml_attr::Int16(a.text(aAST));
+    APNG = xml_attr::Int16(a.text(aAPNG));
+    AVSB = xml_attr::Int16(a.text(aAVSB));
+    AVOT = xml_attr::Int16(a.text(aAVOT));
+    ATKO = xml_attr::Int16(a.text(aATKO));
   }
-  for (pugi::xml_node e : node.children("ERR")) {
-    const XmlAttrIndex err(e);
-    PeriodError error;
-    XmlAttrStr("N", &error.N, err);
-    error.unread_dates.ReadStrict("T", &error.T, err);
-    XmlAttrInt("UID", &error.UID, err);
-    XmlAttrInt("I", &error.I, err);
-    ERR.push_back(error);
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (XmlSameName(name, "ERR")) {
+      const XmlAttrIndex err(child);
+      PeriodError error;
+      XmlAttrStr("N", &error.N, err);
+      error.unread_dates.ReadStrict("T", &error.T, err);
+      XmlAttrInt("UID", &error.UID, err);
+      XmlAttrInt("I", &error.I, err);
+      ERR.push_back(error);
+    } else if (XmlSameName(name, "OP")) {
+      OP.push_back(ReadAccrual(child));
+    }
   }
-  for (pugi::xml_node op : node.children("OP")) OP.push_back(ReadAccrual(op));
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "payments/c_org.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "common/action_log.h"
 #include "common/codes.h"
@@ -171,15 +170,22 @@ bool C_org::ReadFp(const pugi::xml_node& node, bool* changed, bool complete) {
   XmlAttrStr("M", &M, node);
   unread_dates.ReadStrict("DS", &DS, node);
   XmlAttrDouble("ZR", &ZR, node);
-  for (pugi::xml_node e : node.children("TASK")) {
-    TaskRecord task;
-    if (task.ReadXml(e)) tasks.push_back(task);
+  // The tasks are read in a first walk that counts the payments, which are then read in
+  // place: a record is large to move.
+  size_t stored = 0;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    const char* name = child.name();
+    if (XmlSameName(name, "E")) {
+      ++stored;
+    } else if (XmlSameName(name, "TASK")) {
+      TaskRecord task;
+      if (task.ReadXml(child)) tasks.push_back(task);
+    }
   }
-  // The payments are read in place: a record is large to move.
-  const auto stored = node.children("E");
-  payments.reserve(payments.size() + static_cast<size_t>(std::distance(stored.begin(), stored.end())));
+  payments.reserve(payments.size() + stored);
   SupersededCodes codes;
-  for (pugi::xml_node e : stored) {
+  for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) {
+    if (!XmlSameName(e.name(), "E")) continue;
     PaymentRecord& payment = payments.emplace_back();
     const bool read = complete ? payment.ReadNewXml(e, changed, &codes) : payment.ReadNewStoredFields(e);
     if (!read) {

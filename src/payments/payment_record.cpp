@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "common/number_format.h"
@@ -31,33 +32,12 @@ void AddAmount(pugi::xml_node node, const char* name, double value) {
   if (value != 0.0) XmlAddDouble(node, name, value);
 }
 
-// The date of the attribute; a text that gives none is kept for the writer.
-[[gnu::always_inline]] inline CTime Date(const char* name, const XmlAttrIndex& node, UnreadDates& kept) {
-  CTime date;
-  kept.ReadStrict(name, &date, node);
-  return date;
-}
-
-[[gnu::always_inline]] inline double Amount(const char* name, const XmlAttrIndex& node) {
-  double value = 0.0;
-  XmlAttrDouble(name, &value, node);
-  return value;
-}
-
-[[gnu::always_inline]] inline int32_t Int(const char* name, const XmlAttrIndex& node) {
-  int32_t value = 0;
-  XmlAttrInt(name, &value, node);
-  return value;
-}
-
 // Runs of text attributes that are written in this order, each when not empty; a field
 // is a CString of the record or one of its texts that most records leave empty.
 struct TextField : RecordTextMember<PaymentRecord> {
   template <class Text>
-  constexpr TextField(const char* name, Text PaymentRecord::*field)
-      : RecordTextMember(field), name(name), length(std::char_traits<char>::length(name)) {}
+  constexpr TextField(const char* name, Text PaymentRecord::*field) : RecordTextMember(field), name(name) {}
   const char* name;
-  size_t length;  // of the name, known when the tables are compiled
 };
 
 constexpr TextField kRequisites[] = {
@@ -88,13 +68,66 @@ void AddTexts(pugi::xml_node node, const PaymentRecord& r, const TextField (&fie
   for (const TextField& f : fields) AddTextIfSet(node, f.name, f.Of(r));
 }
 
-// The record is fresh: only the texts that are there are set.
-template <size_t n>
-void ReadTexts(const XmlAttrIndex& node, PaymentRecord& r, const TextField (&fields)[n]) {
-  for (const TextField& f : fields) {
-    const char* text = node.attribute_text(f.name, f.length);
-    if (*text) f.Set(r, text);
+// The attributes an element E is read from, in the order they are read: each run of
+// texts above stands where its first name is placed.
+enum PaymentAttr : size_t {
+  aN, aT, aDP, aDPO, aDS, aPN, aS,
+  aRequisites, aDZ = aRequisites + std::size(kRequisites), aNU, aDU, aPU, aDO,
+  aImage, a_DP = aImage + std::size(kImage),
+  aClarification, aU_DP = aClarification + std::size(kClarification),
+  aFN, aFD, aU, aUR, aKV, aYR, aPDZ, aOD, aOPI, aOI, aEI,
+  ad_nom, ad_type, ad_data, ad_pc, ad_ps, ap_nom, ap_data,
+  aSource, aTV = aSource + std::size(kSource),
+  aNotes, aCount = aNotes + std::size(kNotes)
+};
+
+struct PaymentAttrNames {
+  const char* names[aCount] = {};
+  template <size_t n>
+  constexpr void Place(size_t first, const TextField (&fields)[n]) {
+    for (size_t i = 0; i < n; ++i) names[first + i] = fields[i].name;
   }
+  constexpr PaymentAttrNames() {
+    const char* single[] = {"N", "T", "DP", "DPO", "DS", "PN", "S"};
+    for (size_t i = 0; i < std::size(single); ++i) names[aN + i] = single[i];
+    Place(aRequisites, kRequisites);
+    const char* notices[] = {"DZ", "NU", "DU", "PU", "DO"};
+    for (size_t i = 0; i < std::size(notices); ++i) names[aDZ + i] = notices[i];
+    Place(aImage, kImage);
+    names[a_DP] = "_DP";
+    Place(aClarification, kClarification);
+    const char* kinds[] = {"U_DP", "FN", "FD", "U", "UR", "KV", "YR", "PDZ", "OD", "OPI", "OI", "EI",
+                           "d_nom", "d_type", "d_data", "d_pc", "d_ps", "p_nom", "p_data"};
+    for (size_t i = 0; i < std::size(kinds); ++i) names[aU_DP + i] = kinds[i];
+    Place(aSource, kSource);
+    names[aTV] = "TV";
+    Place(aNotes, kNotes);
+  }
+};
+
+const XmlWideAttrTable& PaymentAttrs() {
+  static constexpr PaymentAttrNames kNames;
+  static const XmlWideAttrTable table(kNames.names);
+  return table;
+}
+
+// A text of the runs of texts at its place in the table, set when not empty (the record
+// is fresh); nothing for any other place.
+inline void ReadText(size_t at, const char* text, PaymentRecord& r) {
+  if (!*text) return;
+  const auto in = [&](size_t first, const auto& fields) { return at >= first && at < first + std::size(fields); };
+  if (in(aRequisites, kRequisites)) kRequisites[at - aRequisites].Set(r, text);
+  else if (in(aImage, kImage)) kImage[at - aImage].Set(r, text);
+  else if (in(aClarification, kClarification)) kClarification[at - aClarification].Set(r, text);
+  else if (in(aSource, kSource)) kSource[at - aSource].Set(r, text);
+  else if (in(aNotes, kNotes)) kNotes[at - aNotes].Set(r, text);
+}
+
+// The date of the attribute; a text that gives none is kept for the writer.
+[[gnu::always_inline]] inline CTime Date(const char* name, const char* text, UnreadDates& kept) {
+  CTime date;
+  kept.ReadStrictText(name, &date, text);
+  return date;
 }
 
 // An OKTMO code that the directory finds only through a further code of a
@@ -187,59 +220,63 @@ bool PaymentRecord::ReadNewXml(const pugi::xml_node& node, bool* changed, Supers
   return true;
 }
 
+// Some seventy attributes are known, most of them absent: they are taken in one walk,
+// each read as met in the order of the table, so that the attribution's kind is read
+// before what depends on it. The record is as made anew: a missing attribute leaves what
+// its reader gives then.
 bool PaymentRecord::ReadNewStoredFields(const pugi::xml_node& element) {
   using namespace payment_record;
   if (element.empty()) return false;
-  // Some fifty attributes are looked up, most of them absent.
-  const XmlAttrIndex node(element);
-  XmlAttrStr("N", &N, node);
-  T = Date("T", node, unread_dates);
-  DP = Amount("DP", node);
-  DPO = Amount("DPO", node);
-  DS = Amount("DS", node);
-  PN = Int("PN", node);
-  S = unread_dates.ReadInt16("S", node.attribute_text("S"));
-  ReadTexts(node, *this, kRequisites);
-  DZ = Date("DZ", node, unread_dates);
-  NU = node.attribute_text("NU");
-  DU = Date("DU", node, unread_dates);
-  PU = Date("PU", node, unread_dates);
-  DO = Date("DO", node, unread_dates);
-  ReadTexts(node, *this, kImage);
-  _DP = Amount("_DP", node);
-  ReadTexts(node, *this, kClarification);
-  U_DP = Amount("U_DP", node);
-  FN = XmlAttrInt16("FN", node);
-  FD = Date("FD", node, unread_dates);
-  U = XmlAttrInt16("U", node);
-  UR = XmlAttrInt16("UR", node);
-  KV = XmlAttrInt16("KV", node);
-  YR = XmlAttrInt16("YR", node);
-  PDZ = XmlAttrInt16("PDZ", node);
-  OD = XmlAttrInt16("OD", node);
-  if (OD > 0) XmlAttrStr("OPI", &OPI, node);
-  // The older attributes of the attribution, never written.
-  const char* oldTo = node.attribute_text("OI");
-  const char* oldFrom = node.attribute_text("EI");
-  if (*oldTo) {
-    OD = 1;
-    OPI = oldTo;
-  } else if (*oldFrom) {
-    OD = 2;
-    OPI = oldFrom;
-  }
-  if (OD != 0) {
-    d_nom = Int("d_nom", node);
-    d_type = Int("d_type", node);
-    d_data = Date("d_data", node, unread_dates);
-    d_pc = Int("d_pc", node);
-    d_ps = node.attribute_text("d_ps");
-    p_nom = Int("p_nom", node);
-    p_data = Date("p_data", node, unread_dates);
-  }
-  ReadTexts(node, *this, kSource);
-  TV = Date("TV", node, unread_dates);
-  ReadTexts(node, *this, kNotes);
+  const XmlWideAttrFields a(element, PaymentAttrs());
+  a.ForEach([&](size_t at, const char* text) {
+    switch (static_cast<PaymentAttr>(at)) {
+      case aN: xml_attr::Str(text, &N); break;
+      case aT: T = Date("T", text, unread_dates); break;
+      case aDP: DP = xml_attr::Double(text); break;
+      case aDPO: DPO = xml_attr::Double(text); break;
+      case aDS: DS = xml_attr::Double(text); break;
+      case aPN: PN = xml_attr::Int(text); break;
+      case aS: S = unread_dates.ReadInt16("S", text); break;
+      case aDZ: DZ = Date("DZ", text, unread_dates); break;
+      case aNU: NU = text; break;
+      case aDU: DU = Date("DU", text, unread_dates); break;
+      case aPU: PU = Date("PU", text, unread_dates); break;
+      case aDO: DO = Date("DO", text, unread_dates); break;
+      case a_DP: _DP = xml_attr::Double(text); break;
+      case aU_DP: U_DP = xml_attr::Double(text); break;
+      case aFN: FN = xml_attr::Int16(text); break;
+      case aFD: FD = Date("FD", text, unread_dates); break;
+      case aU: U = xml_attr::Int16(text); break;
+      case aUR: UR = xml_attr::Int16(text); break;
+      case aKV: KV = xml_attr::Int16(text); break;
+      case aYR: YR = xml_attr::Int16(text); break;
+      case aPDZ: PDZ = xml_attr::Int16(text); break;
+      case aOD: OD = xml_attr::Int16(text); break;
+      case aOPI: if (OD > 0) xml_attr::Str(text, &OPI); break;
+      // The older attributes of the attribution, never written; OI wins over EI.
+      case aOI:
+        if (*text) {
+          OD = 1;
+          OPI = text;
+        }
+        break;
+      case aEI:
+        if (*text && !*a.text(aOI)) {
+          OD = 2;
+          OPI = text;
+        }
+        break;
+      case ad_nom: if (OD != 0) d_nom = xml_attr::Int(text); break;
+      case ad_type: if (OD != 0) d_type = xml_attr::Int(text); break;
+      case ad_data: if (OD != 0) d_data = Date("d_data", text, unread_dates); break;
+      case ad_pc: if (OD != 0) d_pc = xml_attr::Int(text); break;
+      case ad_ps: if (OD != 0) d_ps = text; break;
+      case ap_nom: if (OD != 0) p_nom = xml_attr::Int(text); break;
+      case ap_data: if (OD != 0) p_data = Date("p_data", text, unread_dates); break;
+      case aTV: TV = Date("TV", text, unread_dates); break;
+      default: ReadText(at, text, *this); break;
+    }
+  });
   return true;
 }
 

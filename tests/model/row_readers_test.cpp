@@ -4,8 +4,10 @@
 // values. The period reader is compared with itself on its sections in the usual order.
 
 #include <bit>
+#include <iterator>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -375,4 +377,147 @@ TEST(RowReaders, PeriodSectionsReadInAnyOrder) {
   }
   // Sections left out stay as made, whichever they are.
   EXPECT_EQ(written(head + "</OTP>"), written(head + "<PARAM/><PR/><ST/><VD/><LV/><OT/><TKO/><OT2TP/></OTP>"));
+}
+
+namespace {
+
+// ---- The period's own attributes and its parameters, by name as they were ----
+
+void OldReadHead(PeriodData& p, const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
+  XmlAttrInt("PC", &p.PC, node);
+  p.Y = XmlAttrInt16("Y", node);
+  p.K = XmlAttrInt16("K", node);
+  p.N = XmlAttrInt16("N", node);
+  p.PR = XmlAttrInt16("PR", node);
+  p.unread_dates.ReadStrict("DS", &p.DS, node);
+  p.unread_dates.ReadStrict("DI", &p.DI, node);
+  XmlAttrInt("UID", &p.UID, node);
+  XmlAttrDouble("VK", &p.VK, node);
+  if (p.VK <= 0) p.VK = 1.0;
+  int16_t* flags[] = {&p.VKA, &p.NKK, &p.KT, &p.N5O, &p.PEK, &p.NDT, &p.SRP, &p.IE, &p.IV, &p.UG, &p.UO, &p._B};
+  const char* flagNames[] = {"VKA", "NKK", "KT", "N5O", "PEK", "NDT", "SRP", "IE", "IV", "UG", "UO", "_B"};
+  for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = XmlAttrInt16(flagNames[i], node);
+  if (p._B) {
+    p.unread_dates.ReadStrict("_D", &p._D, node);
+    XmlAttrInt("_UID", &p._UID, node);
+    double* rates[] = {&p._V, &p._A, &p._P, &p._G, &p._O, &p._I2003, &p._I2005};
+    const char* rateNames[] = {"_V", "_A", "_P", "_G", "_O", "_I2003", "_I2005"};
+    for (size_t i = 0; i < std::size(rates); ++i) XmlAttrDouble(rateNames[i], rates[i], node);
+  }
+}
+
+void OldReadParams(PeriodParams& p, const pugi::xml_node& element) {
+  const XmlAttrIndex node(element);
+  XmlAttrStr("N", &p.N, node);
+  XmlAttrInt("NV", &p.NV, node);
+  XmlAttrInt("UID", &p.UID, node);
+  p.unread_dates.ReadStrict("LD", &p.LD, node);
+  XmlAttrStr("LF", &p.LF, node);
+  XmlAttrStr("LF1", &p.LF1, node);
+  XmlAttrDouble("SI", &p.SI, node);
+  if (p.SI > 1000000000.0) p.SI = 0;
+  XmlAttrDouble("SI1", &p.SI1, node);
+  p.HVA = XmlAttrInt16("HVA", node);
+  if (p.HVA) {
+    p.AST = XmlAttrInt16("AST", node);
+    p.APNG = XmlAttrInt16("APNG", node);
+    p.AVSB = XmlAttrInt16("AVSB", node);
+    p.AVOT = XmlAttrInt16("AVOT", node);
+    p.ATKO = XmlAttrInt16("ATKO", node);
+  }
+}
+
+const char* const kPeriodAttrNames[] = {
+    "PC", "Y", "K", "N", "PR", "DS", "DI", "UID", "VK", "VKA", "NKK", "KT", "N5O", "PEK", "NDT", "SRP",
+    "IE", "IV", "UG", "UO", "_B", "_D", "_UID", "_V", "_A", "_P", "_G", "_O", "_I2003", "_I2005",
+    "NV", "LD", "LF", "LF1", "SI", "SI1", "HVA", "AST", "APNG", "AVSB", "AVOT", "ATKO",
+    "X", "_", "B", "_I20030", "LF11", "SI2", "VKAX", "y"};
+const char* const kPeriodAttrValues[] = {"",   "0",     "1",          "-1",         "5",   "2.5",   "0,125",
+                                         " 7", "70000", "1500000000", "01.02.2021", "31.04.2021", "10.01.20..",
+                                         "01.01.1970", "abc", "12345678901234567890", "-0", "1,5e3", "2019"};
+
+std::string RandomPeriodAttrs(std::mt19937& random) {
+  std::string text;
+  const size_t count = random() % 14;
+  for (size_t i = 0; i < count; ++i) {
+    text += ' ';
+    text += kPeriodAttrNames[random() % std::size(kPeriodAttrNames)];
+    text += "=\"";
+    text += kPeriodAttrValues[random() % std::size(kPeriodAttrValues)];
+    text += '"';
+  }
+  // The lock set now and then, so that its coefficients are read.
+  if (random() % 2) text += " _B=\"1\"";
+  return text;
+}
+
+std::string PeriodText(const PeriodData& period) {
+  pugi::xml_document doc;
+  pugi::xml_node parent = doc.append_child("P");
+  period.write_OTP(&parent);
+  return ElementText(parent.first_child());
+}
+
+}  // namespace
+
+// A period's attributes and those of its parameters are taken in one walk each: read as
+// the lookups by name read them, field for field and in the form saved again.
+TEST(RowReaders, PeriodAndParametersReadAsTheLookupsByName) {
+  std::mt19937 random(71);
+  for (int n = 0; n < 3000; ++n) {
+    const std::string text = "<OTP" + RandomPeriodAttrs(random) + "><PARAM" + RandomPeriodAttrs(random) + "/></OTP>";
+    SCOPED_TRACE(text);
+    ParsedElement parsed(text.c_str());
+    PeriodData made, old;
+    ASSERT_TRUE(made.read_new_OTP(parsed.node()));
+    OldReadHead(old, parsed.node());
+    OldReadParams(old.PARAM, parsed.node().child("PARAM"));
+    const auto same = [](const auto& a, const auto& b) {
+      using T = std::decay_t<decltype(a)>;
+      if constexpr (std::is_same_v<T, double>)
+        EXPECT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b));
+      else if constexpr (std::is_same_v<T, CTime>)
+        EXPECT_EQ(a.GetTime(), b.GetTime());
+      else
+        EXPECT_EQ(a, b);
+    };
+    for (const auto member : {&PeriodData::PC, &PeriodData::UID, &PeriodData::_UID}) same(made.*member, old.*member);
+    for (const auto member : {&PeriodData::Y, &PeriodData::K, &PeriodData::N, &PeriodData::PR, &PeriodData::VKA,
+                              &PeriodData::NKK, &PeriodData::KT, &PeriodData::N5O, &PeriodData::PEK, &PeriodData::NDT,
+                              &PeriodData::SRP, &PeriodData::IE, &PeriodData::IV, &PeriodData::UG, &PeriodData::UO,
+                              &PeriodData::_B})
+      same(made.*member, old.*member);
+    for (const auto member : {&PeriodData::VK, &PeriodData::_V, &PeriodData::_A, &PeriodData::_P, &PeriodData::_G,
+                              &PeriodData::_O, &PeriodData::_I2003, &PeriodData::_I2005})
+      same(made.*member, old.*member);
+    for (const auto member : {&PeriodData::DS, &PeriodData::DI, &PeriodData::_D}) same(made.*member, old.*member);
+    const PeriodParams &p = made.PARAM, &q = old.PARAM;
+    for (const auto member : {&PeriodParams::N, &PeriodParams::LF, &PeriodParams::LF1}) same(p.*member, q.*member);
+    for (const auto member : {&PeriodParams::NV, &PeriodParams::UID}) same(p.*member, q.*member);
+    for (const auto member : {&PeriodParams::SI, &PeriodParams::SI1}) same(p.*member, q.*member);
+    for (const auto member : {&PeriodParams::HVA, &PeriodParams::AST, &PeriodParams::APNG, &PeriodParams::AVSB,
+                              &PeriodParams::AVOT, &PeriodParams::ATKO})
+      same(p.*member, q.*member);
+    same(p.LD, q.LD);
+    EXPECT_EQ(PeriodText(made), PeriodText(old));
+  }
+}
+
+// The errors and accruals of the parameters are read in one walk: each list in file
+// order, whatever stands between them.
+TEST(RowReaders, ParameterListsReadInFileOrder) {
+  ParsedElement parsed(
+      "<OTP Y=\"2023\" K=\"1\"><PARAM><ERR N=\"a\" I=\"1\"/><OP O=\"o1\" M=\"m1\" VP=\"1\"/><X/>"
+      "<ERR N=\"b\"/>text<OP O=\"o2\" M=\"m2\"/><!-- c --><ERRX N=\"c\"/></PARAM></OTP>");
+  PeriodData period;
+  ASSERT_TRUE(period.read_new_OTP(parsed.node()));
+  ASSERT_EQ(period.PARAM.ERR.size(), 2u);
+  EXPECT_EQ(period.PARAM.ERR[0].N, "a");
+  EXPECT_EQ(period.PARAM.ERR[0].I, 1);
+  EXPECT_EQ(period.PARAM.ERR[1].N, "b");
+  ASSERT_EQ(period.PARAM.OP.size(), 2u);
+  EXPECT_EQ(period.PARAM.OP[0].O, "o1");
+  EXPECT_EQ(period.PARAM.OP[0].VP, 1.0);
+  EXPECT_EQ(period.PARAM.OP[1].M, "m2");
 }

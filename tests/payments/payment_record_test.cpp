@@ -1,7 +1,14 @@
 #include "payments/payment_record.h"
 
+#include <bit>
+#include <iterator>
+#include <random>
+#include <string>
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
+#include "common/xml_value.h"
 #include "model/xml_text.h"
 #include "payments/c_org.h"
 #include "payments_fixture.h"
@@ -287,4 +294,166 @@ TEST(PaymentRecordTest, SeldomTextsAreValuesOfTheirOwn) {
   EXPECT_EQ(moved.NZ, "52-01/0042");
   a = moved;
   EXPECT_EQ(a.U_KB, moved.U_KB);
+}
+
+namespace {
+
+// ---- The stored fields read by name through the element, as they were ----
+
+template <class Text>
+void OldText(const char* name, Text& field, const pugi::xml_node& node) {
+  const char* text = node.attribute(name).value();
+  if (*text) field = text;
+}
+
+CTime OldDate(const char* name, const pugi::xml_node& node, UnreadDates& kept) {
+  CTime date;
+  kept.ReadStrict(name, &date, node);
+  return date;
+}
+
+double OldAmount(const char* name, const pugi::xml_node& node) {
+  double value = 0;
+  XmlAttrDouble(name, &value, node);
+  return value;
+}
+
+int32_t OldInt(const char* name, const pugi::xml_node& node) {
+  int32_t value = 0;
+  XmlAttrInt(name, &value, node);
+  return value;
+}
+
+void OldRead(PaymentRecord& r, const pugi::xml_node& node) {
+  XmlAttrStr("N", &r.N, node);
+  r.T = OldDate("T", node, r.unread_dates);
+  r.DP = OldAmount("DP", node);
+  r.DPO = OldAmount("DPO", node);
+  r.DS = OldAmount("DS", node);
+  r.PN = OldInt("PN", node);
+  r.S = r.unread_dates.ReadInt16("S", node.attribute("S").value());
+  OldText("K", r.K, node), OldText("K_", r.K_, node), OldText("I_", r.I_, node), OldText("BS", r.BS, node);
+  OldText("BIK", r.BIK, node), OldText("BSP", r.BSP, node), OldText("BIKP", r.BIKP, node);
+  OldText("O", r.O, node), OldText("M", r.M, node), OldText("KB", r.KB, node), OldText("OS", r.OS, node);
+  OldText("SS", r.SS, node), OldText("IP", r.IP, node), OldText("KP", r.KP, node), OldText("NP", r.NP, node);
+  OldText("NLP", r.NLP, node), OldText("GUID", r.GUID, node), OldText("GUID_FK", r.GUID_FK, node);
+  OldText("NZ", r.NZ, node);
+  r.DZ = OldDate("DZ", node, r.unread_dates);
+  r.NU = node.attribute("NU").value();
+  r.DU = OldDate("DU", node, r.unread_dates);
+  r.PU = OldDate("PU", node, r.unread_dates);
+  r.DO = OldDate("DO", node, r.unread_dates);
+  OldText("_O", r._O, node), OldText("_M", r._M, node), OldText("_KB", r._KB, node), OldText("_OS", r._OS, node);
+  OldText("_IP", r._IP, node), OldText("_KP", r._KP, node), OldText("_NP", r._NP, node);
+  r._DP = OldAmount("_DP", node);
+  OldText("U_O", r.U_O, node), OldText("U_M", r.U_M, node), OldText("U_KB", r.U_KB, node);
+  OldText("U_OS", r.U_OS, node), OldText("U_IP", r.U_IP, node), OldText("U_KP", r.U_KP, node);
+  OldText("U_NP", r.U_NP, node), OldText("U_LS", r.U_LS, node);
+  r.U_DP = OldAmount("U_DP", node);
+  r.FN = XmlAttrInt16("FN", node);
+  r.FD = OldDate("FD", node, r.unread_dates);
+  r.U = XmlAttrInt16("U", node);
+  r.UR = XmlAttrInt16("UR", node);
+  r.KV = XmlAttrInt16("KV", node);
+  r.YR = XmlAttrInt16("YR", node);
+  r.PDZ = XmlAttrInt16("PDZ", node);
+  r.OD = XmlAttrInt16("OD", node);
+  if (r.OD > 0) r.OPI = node.attribute("OPI").value();
+  const char* oldTo = node.attribute("OI").value();
+  const char* oldFrom = node.attribute("EI").value();
+  if (*oldTo) {
+    r.OD = 1;
+    r.OPI = oldTo;
+  } else if (*oldFrom) {
+    r.OD = 2;
+    r.OPI = oldFrom;
+  }
+  if (r.OD != 0) {
+    r.d_nom = OldInt("d_nom", node);
+    r.d_type = OldInt("d_type", node);
+    r.d_data = OldDate("d_data", node, r.unread_dates);
+    r.d_pc = OldInt("d_pc", node);
+    r.d_ps = node.attribute("d_ps").value();
+    r.p_nom = OldInt("p_nom", node);
+    r.p_data = OldDate("p_data", node, r.unread_dates);
+  }
+  OldText("EN", r.EN, node), OldText("PID", r.PID, node), OldText("ID", r.ID, node);
+  r.TV = OldDate("TV", node, r.unread_dates);
+  OldText("NOTE", r.NOTE, node), OldText("NOTE_UF", r.NOTE_UF, node);
+}
+
+// Every name the reader knows, and names it does not.
+const char* const kPaymentAttrNames[] = {
+    "N",    "T",     "DP",   "DPO",   "DS",    "PN",     "S",    "K",    "K_",    "I_",     "BS",   "BIK",
+    "BSP",  "BIKP",  "O",    "M",     "KB",    "OS",     "SS",   "IP",   "KP",    "NP",     "NLP",  "GUID",
+    "GUID_FK", "NZ", "DZ",   "NU",    "DU",    "PU",     "DO",   "_O",   "_M",    "_KB",    "_OS",  "_IP",
+    "_KP",  "_NP",   "_DP",  "U_O",   "U_M",   "U_KB",   "U_OS", "U_IP", "U_KP",  "U_NP",   "U_LS", "U_DP",
+    "FN",   "FD",    "U",    "UR",    "KV",    "YR",     "PDZ",  "OD",   "OPI",   "OI",     "EI",   "d_nom",
+    "d_type", "d_data", "d_pc", "d_ps", "p_nom", "p_data", "EN",   "PID",  "ID",    "TV",     "NOTE", "NOTE_UF",
+    "X",    "NOTE_UFX", "GUID_FK1", "_", "n", "DP2", "U_DPX"};
+const char* const kPaymentAttrValues[] = {"",           "0",          "1",          "-1",    "2",     "0,125",
+                                          " 7",         "70000",      "052",        "abc",   "-0",    "1,5e3",
+                                          "05.03.2017", "31.04.2021", "10.01.20..", "01.01.1970",
+                                          "12345678901234567890",     "22701000000", "048112010200160001200"};
+
+}  // namespace
+
+// A payment's attributes are taken in one walk: read as the lookups by name read them,
+// field for field and in the form saved again, on elements of random attributes (names
+// in any order, repeated, unknown; tricky values).
+TEST(PaymentRecordTest, StoredFieldsReadAsTheLookupsByName) {
+  std::mt19937 random(29);
+  for (int n = 0; n < 3000; ++n) {
+    std::string text = "<E";
+    for (size_t i = 0, count = random() % 16; i < count; ++i)
+      text += std::string(" ") + kPaymentAttrNames[random() % std::size(kPaymentAttrNames)] + "=\"" +
+              kPaymentAttrValues[random() % std::size(kPaymentAttrValues)] + "\"";
+    text += "/>";
+    SCOPED_TRACE(text);
+    ParsedElement parsed(text.c_str());
+    PaymentRecord made, old;
+    ASSERT_TRUE(made.ReadStoredFields(parsed.node()));
+    OldRead(old, parsed.node());
+    const auto same = [](const auto& a, const auto& b) {
+      using T = std::decay_t<decltype(a)>;
+      if constexpr (std::is_same_v<T, double>)
+        EXPECT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b));
+      else if constexpr (std::is_same_v<T, CTime>)
+        EXPECT_EQ(a.GetTime(), b.GetTime());
+      else if constexpr (std::is_same_v<T, RecordText>)
+        EXPECT_EQ(a.Get(), b.Get());
+      else
+        EXPECT_EQ(a, b);
+    };
+    for (const auto m : {&PaymentRecord::N, &PaymentRecord::K, &PaymentRecord::BS, &PaymentRecord::O, &PaymentRecord::M,
+                         &PaymentRecord::KB, &PaymentRecord::OS, &PaymentRecord::SS, &PaymentRecord::IP,
+                         &PaymentRecord::KP, &PaymentRecord::NP, &PaymentRecord::NLP, &PaymentRecord::GUID})
+      same(made.*m, old.*m);
+    for (const auto m : {&PaymentRecord::K_, &PaymentRecord::I_, &PaymentRecord::BIK, &PaymentRecord::BSP,
+                         &PaymentRecord::BIKP, &PaymentRecord::GUID_FK, &PaymentRecord::NZ, &PaymentRecord::NU,
+                         &PaymentRecord::_O, &PaymentRecord::_M, &PaymentRecord::_KB, &PaymentRecord::_OS,
+                         &PaymentRecord::_IP, &PaymentRecord::_KP, &PaymentRecord::_NP, &PaymentRecord::U_O,
+                         &PaymentRecord::U_M, &PaymentRecord::U_KB, &PaymentRecord::U_OS, &PaymentRecord::U_IP,
+                         &PaymentRecord::U_KP, &PaymentRecord::U_NP, &PaymentRecord::U_LS, &PaymentRecord::OPI,
+                         &PaymentRecord::d_ps, &PaymentRecord::EN, &PaymentRecord::PID, &PaymentRecord::ID,
+                         &PaymentRecord::NOTE, &PaymentRecord::NOTE_UF})
+      same(made.*m, old.*m);
+    for (const auto m : {&PaymentRecord::T, &PaymentRecord::DZ, &PaymentRecord::DU, &PaymentRecord::PU,
+                         &PaymentRecord::DO, &PaymentRecord::FD, &PaymentRecord::d_data, &PaymentRecord::p_data,
+                         &PaymentRecord::TV})
+      same(made.*m, old.*m);
+    for (const auto m : {&PaymentRecord::DP, &PaymentRecord::DPO, &PaymentRecord::DS, &PaymentRecord::_DP,
+                         &PaymentRecord::U_DP})
+      same(made.*m, old.*m);
+    for (const auto m : {&PaymentRecord::PN, &PaymentRecord::d_nom, &PaymentRecord::d_type, &PaymentRecord::p_nom,
+                         &PaymentRecord::d_pc})
+      same(made.*m, old.*m);
+    for (const auto m : {&PaymentRecord::S, &PaymentRecord::FN, &PaymentRecord::U, &PaymentRecord::UR,
+                         &PaymentRecord::KV, &PaymentRecord::YR, &PaymentRecord::PDZ, &PaymentRecord::OD})
+      same(made.*m, old.*m);
+    pugi::xml_document a, b;
+    made.AppendXml(a);
+    old.AppendXml(b);
+    EXPECT_EQ(ElementText(a.first_child()), ElementText(b.first_child()));
+  }
 }
