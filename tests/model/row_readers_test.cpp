@@ -7,7 +7,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "model/period_data.h"
 #include "model/stationary_block.h"
 #include "model/waste_row.h"
+#include "same_value.h"
 #include "xml_text.h"
 
 namespace {
@@ -473,33 +473,24 @@ TEST(RowReaders, PeriodAndParametersReadAsTheLookupsByName) {
     ASSERT_TRUE(made.read_new_OTP(parsed.node()));
     OldReadHead(old, parsed.node());
     OldReadParams(old.PARAM, parsed.node().child("PARAM"));
-    const auto same = [](const auto& a, const auto& b) {
-      using T = std::decay_t<decltype(a)>;
-      if constexpr (std::is_same_v<T, double>)
-        EXPECT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b));
-      else if constexpr (std::is_same_v<T, CTime>)
-        EXPECT_EQ(a.GetTime(), b.GetTime());
-      else
-        EXPECT_EQ(a, b);
-    };
-    for (const auto member : {&PeriodData::PC, &PeriodData::UID, &PeriodData::_UID}) same(made.*member, old.*member);
+    for (const auto member : {&PeriodData::PC, &PeriodData::UID, &PeriodData::_UID}) ExpectSameValue(made.*member, old.*member);
     for (const auto member : {&PeriodData::Y, &PeriodData::K, &PeriodData::N, &PeriodData::PR, &PeriodData::VKA,
                               &PeriodData::NKK, &PeriodData::KT, &PeriodData::N5O, &PeriodData::PEK, &PeriodData::NDT,
                               &PeriodData::SRP, &PeriodData::IE, &PeriodData::IV, &PeriodData::UG, &PeriodData::UO,
                               &PeriodData::_B})
-      same(made.*member, old.*member);
+      ExpectSameValue(made.*member, old.*member);
     for (const auto member : {&PeriodData::VK, &PeriodData::_V, &PeriodData::_A, &PeriodData::_P, &PeriodData::_G,
                               &PeriodData::_O, &PeriodData::_I2003, &PeriodData::_I2005})
-      same(made.*member, old.*member);
-    for (const auto member : {&PeriodData::DS, &PeriodData::DI, &PeriodData::_D}) same(made.*member, old.*member);
+      ExpectSameValue(made.*member, old.*member);
+    for (const auto member : {&PeriodData::DS, &PeriodData::DI, &PeriodData::_D}) ExpectSameValue(made.*member, old.*member);
     const PeriodParams &p = made.PARAM, &q = old.PARAM;
-    for (const auto member : {&PeriodParams::N, &PeriodParams::LF, &PeriodParams::LF1}) same(p.*member, q.*member);
-    for (const auto member : {&PeriodParams::NV, &PeriodParams::UID}) same(p.*member, q.*member);
-    for (const auto member : {&PeriodParams::SI, &PeriodParams::SI1}) same(p.*member, q.*member);
+    for (const auto member : {&PeriodParams::N, &PeriodParams::LF, &PeriodParams::LF1}) ExpectSameValue(p.*member, q.*member);
+    for (const auto member : {&PeriodParams::NV, &PeriodParams::UID}) ExpectSameValue(p.*member, q.*member);
+    for (const auto member : {&PeriodParams::SI, &PeriodParams::SI1}) ExpectSameValue(p.*member, q.*member);
     for (const auto member : {&PeriodParams::HVA, &PeriodParams::AST, &PeriodParams::APNG, &PeriodParams::AVSB,
                               &PeriodParams::AVOT, &PeriodParams::ATKO})
-      same(p.*member, q.*member);
-    same(p.LD, q.LD);
+      ExpectSameValue(p.*member, q.*member);
+    ExpectSameValue(p.LD, q.LD);
     EXPECT_EQ(PeriodText(made), PeriodText(old));
   }
 }

@@ -1,10 +1,8 @@
 #include "payments/payment_record.h"
 
-#include <bit>
 #include <iterator>
 #include <random>
 #include <string>
-#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "model/xml_text.h"
 #include "payments/c_org.h"
 #include "payments_fixture.h"
+#include "same_value.h"
 
 namespace {
 
@@ -414,21 +413,10 @@ TEST(PaymentRecordTest, StoredFieldsReadAsTheLookupsByName) {
     PaymentRecord made, old;
     ASSERT_TRUE(made.ReadStoredFields(parsed.node()));
     OldRead(old, parsed.node());
-    const auto same = [](const auto& a, const auto& b) {
-      using T = std::decay_t<decltype(a)>;
-      if constexpr (std::is_same_v<T, double>)
-        EXPECT_EQ(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b));
-      else if constexpr (std::is_same_v<T, CTime>)
-        EXPECT_EQ(a.GetTime(), b.GetTime());
-      else if constexpr (std::is_same_v<T, RecordText>)
-        EXPECT_EQ(a.Get(), b.Get());
-      else
-        EXPECT_EQ(a, b);
-    };
     for (const auto m : {&PaymentRecord::N, &PaymentRecord::K, &PaymentRecord::BS, &PaymentRecord::O, &PaymentRecord::M,
                          &PaymentRecord::KB, &PaymentRecord::OS, &PaymentRecord::SS, &PaymentRecord::IP,
                          &PaymentRecord::KP, &PaymentRecord::NP, &PaymentRecord::NLP, &PaymentRecord::GUID})
-      same(made.*m, old.*m);
+      ExpectSameValue(made.*m, old.*m);
     for (const auto m : {&PaymentRecord::K_, &PaymentRecord::I_, &PaymentRecord::BIK, &PaymentRecord::BSP,
                          &PaymentRecord::BIKP, &PaymentRecord::GUID_FK, &PaymentRecord::NZ, &PaymentRecord::NU,
                          &PaymentRecord::_O, &PaymentRecord::_M, &PaymentRecord::_KB, &PaymentRecord::_OS,
@@ -437,20 +425,20 @@ TEST(PaymentRecordTest, StoredFieldsReadAsTheLookupsByName) {
                          &PaymentRecord::U_KP, &PaymentRecord::U_NP, &PaymentRecord::U_LS, &PaymentRecord::OPI,
                          &PaymentRecord::d_ps, &PaymentRecord::EN, &PaymentRecord::PID, &PaymentRecord::ID,
                          &PaymentRecord::NOTE, &PaymentRecord::NOTE_UF})
-      same(made.*m, old.*m);
+      ExpectSameValue(made.*m, old.*m);
     for (const auto m : {&PaymentRecord::T, &PaymentRecord::DZ, &PaymentRecord::DU, &PaymentRecord::PU,
                          &PaymentRecord::DO, &PaymentRecord::FD, &PaymentRecord::d_data, &PaymentRecord::p_data,
                          &PaymentRecord::TV})
-      same(made.*m, old.*m);
+      ExpectSameValue(made.*m, old.*m);
     for (const auto m : {&PaymentRecord::DP, &PaymentRecord::DPO, &PaymentRecord::DS, &PaymentRecord::_DP,
                          &PaymentRecord::U_DP})
-      same(made.*m, old.*m);
+      ExpectSameValue(made.*m, old.*m);
     for (const auto m : {&PaymentRecord::PN, &PaymentRecord::d_nom, &PaymentRecord::d_type, &PaymentRecord::p_nom,
                          &PaymentRecord::d_pc})
-      same(made.*m, old.*m);
+      ExpectSameValue(made.*m, old.*m);
     for (const auto m : {&PaymentRecord::S, &PaymentRecord::FN, &PaymentRecord::U, &PaymentRecord::UR,
                          &PaymentRecord::KV, &PaymentRecord::YR, &PaymentRecord::PDZ, &PaymentRecord::OD})
-      same(made.*m, old.*m);
+      ExpectSameValue(made.*m, old.*m);
     pugi::xml_document a, b;
     made.AppendXml(a);
     old.AppendXml(b);
