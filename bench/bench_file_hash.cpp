@@ -5,13 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/file_utils.h"
 #include "platform/sys/file_system.h"
 
+#include "bench_floor.h"
+
 namespace {
+
+std::filesystem::path Root() { return BenchFolder("vorun_bench_file_hash"); }
 
 const std::string& BigFile() {
   static const std::string path = [] {
@@ -21,7 +26,8 @@ const std::string& BigFile() {
       x = x * 1103515245u + 12345u;
       c = static_cast<char>(x >> 24);
     }
-    const std::string file = std::string(P_tmpdir) + "/bench_file_hash.bin";
+    std::filesystem::create_directories(Root());
+    const std::string file = (Root() / "big.bin").string();
     if (!WriteWholeFile(file.c_str(), bytes)) std::abort();
     return file;
   }();
@@ -47,4 +53,4 @@ BENCHMARK(BM_FileHashText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

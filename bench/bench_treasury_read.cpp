@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -42,6 +42,8 @@ std::string Field(int i, int f) {
   }
 }
 
+std::filesystem::path Root() { return BenchFolder("vorun_bench_treasury_read"); }
+
 const std::string& BdFile() {
   static const std::string path = [] {
     std::string text = "FK|TXBD|СУФД|1.0|\r\nFROM|1|x|y|\r\nBD|1|20.04.2021|\r\n";
@@ -50,7 +52,8 @@ const std::string& BdFile() {
       for (int f = 1; f <= 49; ++f) text += Field(i, f) + "|";
       text += "\r\n";
     }
-    const std::string file = std::string(P_tmpdir) + "/bench_treasury_read.bd1";
+    std::filesystem::create_directories(Root());
+    const std::string file = (Root() / "statement.bd1").string();
     if (!WriteWholeFile(file.c_str(), text)) std::abort();
     return file;
   }();
@@ -110,4 +113,4 @@ BENCHMARK(BM_ReadAndConvertBd)->Iterations(1)->UseManualTime()->Unit(benchmark::
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }
