@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "common/action_log.h"
 #include "common/global_state.h"
@@ -296,11 +297,10 @@ int C_AS2_History::group_of(CString& oktmo, CString& kpp, const CString& kbk, co
 _HIST_ITEM* C_AS2_History::new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter,
                                     const CString& kbk, const CString& oktmo, const CString& kpp,
                                     const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  oktmo_ = oktmo;
-  kpp_ = kpp;
-  const int group = group_of(oktmo_, kpp_, kbk, kpp_prefix, oktmo_list);
+  CString filedOktmo = oktmo, filedKpp = kpp;
+  const int group = group_of(filedOktmo, filedKpp, kbk, kpp_prefix, oktmo_list);
   if (group < 0) return nullptr;
-  std::vector<_HIST_ITEM>* items = groups[group].items_for(type, amount, oktmo_, kpp_, year, quarter);
+  std::vector<_HIST_ITEM>* items = groups[group].items_for(type, amount, filedOktmo, filedKpp, year, quarter);
   if (items == nullptr) return nullptr;
   _HIST_ITEM& item = c_as2_history::NewItem(*items);
   item.type = type;
@@ -308,8 +308,8 @@ _HIST_ITEM* C_AS2_History::new_item(uint16_t type, double amount, uint16_t year,
   item.year = year;
   item.quarter = quarter;
   item.kbk = kbk;
-  item.oktmo = oktmo_;
-  item.kpp = kpp_;
+  item.oktmo = std::move(filedOktmo);
+  item.kpp = std::move(filedKpp);
   return &item;
 }
 

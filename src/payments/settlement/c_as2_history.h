@@ -142,7 +142,6 @@ class C_AS2_History {
   const CString& FormationCode(const CString& code);
 
   std::unordered_map<std::string, CString> formations_;  // by settlement code, until init
-  CString oktmo_, kpp_;  // the texts of the item being filed
 };
 
 // The value of a text that is a plain number (blanks and leading zeros aside); else 0.
