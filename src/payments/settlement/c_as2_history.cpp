@@ -130,14 +130,19 @@ _HIST_ITEM& NewItem(std::vector<_HIST_ITEM>& items) {
 }  // namespace c_as2_history
 
 std::vector<_HIST_ITEM>* _HIST_KPP::items_for(uint16_t type, uint16_t year, uint16_t quarter) {
+  // A period has one cell. Items come period after period (the payments, then each site's
+  // declarations), so the walk starts at the last item's cell and goes round.
   _HIST_PERIOD* cell = nullptr;
-  for (_HIST_PERIOD& p : periods) {
-    if (p.quarter == quarter && p.year == year) {
-      cell = &p;
+  const size_t count = periods.size();
+  for (size_t k = 0, at = last_cell < count ? last_cell : 0; k < count; ++k, at = at + 1 < count ? at + 1 : 0) {
+    if (periods[at].quarter == quarter && periods[at].year == year) {
+      cell = &periods[at];
+      last_cell = at;
       break;
     }
   }
   if (cell == nullptr) {
+    last_cell = count;
     cell = &periods.emplace_back();
     cell->year = year;
     cell->quarter = quarter;
@@ -319,10 +324,14 @@ bool C_AS2_History::waste_cut(uint16_t year, uint16_t quarter, uint16_t upto_yea
 }
 
 const CString& C_AS2_History::FormationCode(const CString& code) {
+  // A payer's items mostly share one code.
+  if (code == last_code_ && !formations_.empty()) return last_formation_;
   auto found = formations_.find(code.str());
   if (found == formations_.end())
     found = formations_.emplace(code.str(), OKTMO_SPR.FindMunicipality(code, true).head_M).first;
-  return found->second;
+  last_code_ = code;
+  last_formation_ = found->second;
+  return last_formation_;
 }
 
 bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
@@ -344,45 +353,44 @@ namespace c_as2_history {
 
 double DeclaredAmount(const _ACCRUAL_REC& r) { return r.decl_stac + r.decl_pered + r.decl_sbros + r.decl_othod + r.decl_tko; }
 
+// What a charge gives the history, of a record and of a kept charge alike.
+const CString& KbkOf(const _ACCRUAL_REC& r) { return r.kbk; }
+const CString& KbkOf(const _HIST_DECL::Charge& c) { return *c.kbk; }
+double Declared(const _ACCRUAL_REC& r) { return DeclaredAmount(r); }
+double Declared(const _HIST_DECL::Charge& c) { return c.declared; }
+
 }  // namespace c_as2_history
 
+const CString* ChargeCodes::Of(const CString& kbk) {
+  // A payer's charges have a few codes.
+  for (const CString& code : codes_)
+    if (code == kbk) return &code;
+  return &codes_.emplace_back(kbk);
+}
+
 _HIST_DECL::_HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
-                       const std::vector<_ACCRUAL_REC>& records)
+                       const std::vector<_ACCRUAL_REC>& records, ChargeCodes& codes)
     : Y(year), K(quarter), N(number), site_no(site), KO(object_code) {
   charges.reserve(records.size());
   for (const _ACCRUAL_REC& r : records)
-    charges.push_back({r.kbk, r.parent_oktmo, r.ent_k, r.payable, c_as2_history::DeclaredAmount(r)});
+    charges.push_back({codes.Of(r.kbk), r.parent_oktmo, r.ent_k, r.payable, c_as2_history::DeclaredAmount(r)});
 }
 
-_HIST_DECL::_HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
-                       std::vector<_ACCRUAL_REC>&& records)
-    : Y(year), K(quarter), N(number), site_no(site), KO(object_code) {
-  charges.reserve(records.size());
-  for (_ACCRUAL_REC& r : records)
-    charges.push_back({std::move(r.kbk), std::move(r.parent_oktmo), std::move(r.ent_k), r.payable,
-                       c_as2_history::DeclaredAmount(r)});
-}
-
-bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                              const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
-                              uint16_t nach_detail) {
-  return push_decl(_HIST_DECL(item.Y, item.K, item.N, item.site_no, item.KO, item.charges), waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list,
-                   merge_kinds, nach_detail);
-}
-
-bool C_AS2_History::push_decl(const _HIST_DECL& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                              const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
-                              uint16_t nach_detail) {
+template <typename Item>
+bool C_AS2_History::push_charges(const Item& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                                 const CString& kpp_prefix, const std::vector<CString>& oktmo_list,
+                                 uint16_t merge_kinds, uint16_t nach_detail) {
   static const CString stationary = g_KbkAirStationary;
   const auto year = static_cast<uint16_t>(item.Y);
   const auto quarter = static_cast<uint16_t>(item.K == 5 ? 4 : item.K);
   const bool waste = waste_cut(year, quarter, waste_upto_year, waste_upto_quarter);
   bool result = false;
-  for (const _HIST_DECL::Charge& record : item.charges) {
+  for (const auto& record : item.charges) {
+    const CString& code = c_as2_history::KbkOf(record);
     const CString& kbk = waste ? groups[c_as2_history::kWasteGroup].kbk
-                         : merge_kinds != 0 && KbkKindFromCode(record.kbk) == 2 ? stationary
-                                                                                 : record.kbk;
-    _HIST_ITEM* accrual = new_item(2, nach_detail != 0 ? record.declared : record.payable, year, quarter, kbk,
+                         : merge_kinds != 0 && KbkKindFromCode(code) == 2 ? stationary
+                                                                           : code;
+    _HIST_ITEM* accrual = new_item(2, nach_detail != 0 ? c_as2_history::Declared(record) : record.payable, year, quarter, kbk,
                                    FormationCode(record.parent_oktmo), record.ent_k, kpp_prefix, oktmo_list);
     result = accrual != nullptr;
     if (!result) continue;
@@ -391,6 +399,18 @@ bool C_AS2_History::push_decl(const _HIST_DECL& item, uint16_t waste_upto_year, 
     accrual->src_text = item.KO;
   }
   return result;
+}
+
+bool C_AS2_History::push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                              const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
+                              uint16_t nach_detail) {
+  return push_charges(item, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list, merge_kinds, nach_detail);
+}
+
+bool C_AS2_History::push_decl(const _HIST_DECL& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                              const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
+                              uint16_t nach_detail) {
+  return push_charges(item, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list, merge_kinds, nach_detail);
 }
 
 int32_t TextToNumber(const CString& text) {

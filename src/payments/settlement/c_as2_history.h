@@ -5,6 +5,7 @@
 // period. Every sum that leaves the tree is rounded to kopecks at each level.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,7 @@ struct _HIST_KPP {
   int32_t nach_count = 0;
   int32_t pl_count = 0;
   std::vector<_HIST_PERIOD> periods;
+  size_t last_cell = 0;  // the cell the last item went to, where the search for the next starts
 
   void clear() { *this = _HIST_KPP(); }
   // The list of the period's cell that an item of the type goes to (1 payments, 2
@@ -81,12 +83,23 @@ struct _HIST_KBK {
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
 };
 
+// The KBK codes of the charges that declaration items keep: each code once, where it
+// stays as long as the codes are kept.
+class ChargeCodes {
+ public:
+  const CString* Of(const CString& kbk);
+
+ private:
+  std::deque<CString> codes_;
+};
+
 // A declaration item as the history reads it: its period, number, site and object
 // code, and of each charge record the KBK, the OKTMO of the formation above the
 // municipality, the KPP and the two amounts an accrual may carry.
 struct _HIST_DECL {
   struct Charge {
-    CString kbk, parent_oktmo, ent_k;
+    const CString* kbk = nullptr;  // one of the codes the item was made with
+    CString parent_oktmo, ent_k;
     double payable = 0;
     double declared = 0;  // the declared stationary, mobile, discharge, waste and MSW amounts
   };
@@ -97,10 +110,7 @@ struct _HIST_DECL {
 
   _HIST_DECL() = default;
   _HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
-             const std::vector<_ACCRUAL_REC>& records);
-  // The same taking the records' texts.
-  _HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
-             std::vector<_ACCRUAL_REC>&& records);
+             const std::vector<_ACCRUAL_REC>& records, ChargeCodes& codes);
 };
 
 class C_AS2_History {
@@ -136,12 +146,18 @@ class C_AS2_History {
   _HIST_ITEM* new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter, const CString& kbk,
                        const CString& oktmo, const CString& kpp, const CString& kpp_prefix,
                        const std::vector<CString>& oktmo_list);
+  // The accrual items of a declaration item's charge records (push_decl).
+  template <typename Item>
+  bool push_charges(const Item& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
+                    const CString& kpp_prefix, const std::vector<CString>& oktmo_list, uint16_t merge_kinds,
+                    uint16_t nach_detail);
   // Whether an item of the period takes the waste group's code: it is up to the cut-off.
   static bool waste_cut(uint16_t year, uint16_t quarter, uint16_t upto_year, uint16_t upto_quarter);
   // The municipal formation of a settlement's code, looked up once a build.
   const CString& FormationCode(const CString& code);
 
   std::unordered_map<std::string, CString> formations_;  // by settlement code, until init
+  CString last_code_, last_formation_;  // the code looked up last and its formation
 };
 
 // The value of a text that is a plain number (blanks and leading zeros aside); else 0.

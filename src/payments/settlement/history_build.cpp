@@ -23,6 +23,38 @@ bool ModeTakes(int32_t mode, const PaymentRecord& p, bool inRange) {
 
 constexpr int kCheckedGroups = 6;  // the general code to the other kinds; not ПНГ, ТКО
 
+// The latest period of a site (as LatestPeriod finds it) for every key of a range, in
+// one walk of the site's periods: a place per year of the range and quarter 0 to 5.
+class RangePeriods {
+ public:
+  explicit RangePeriods(const PeriodRange& range) {
+    for (const PeriodKey& key : range.periods) {
+      if (first_ == 0 || key.year < first_) first_ = key.year;
+      if (key.year > last_) last_ = key.year;
+    }
+  }
+  void Index(EnterpriseData& site) {
+    latest_.assign(first_ == 0 ? 0 : static_cast<size_t>(last_ - first_ + 1) * kQuarters, nullptr);
+    for (PeriodData& p : site.OTP_v) {
+      PeriodData** slot = Slot(p.Y, p.K);
+      if (slot != nullptr && (*slot == nullptr || p.N > (*slot)->N)) *slot = &p;
+    }
+  }
+  PeriodData* Of(const PeriodKey& key) {
+    PeriodData** slot = Slot(key.year, key.quarter);
+    return slot != nullptr ? *slot : nullptr;
+  }
+
+ private:
+  static constexpr int kQuarters = 6;
+  PeriodData** Slot(int16_t year, int16_t quarter) {
+    if (first_ == 0 || year < first_ || year > last_ || quarter < 0 || quarter >= kQuarters) return nullptr;
+    return &latest_[static_cast<size_t>((year - first_) * kQuarters + quarter)];
+  }
+  int16_t first_ = 0, last_ = 0;
+  std::vector<PeriodData*> latest_;
+};
+
 }  // namespace history_build
 
 void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_t first_quarter,
@@ -56,9 +88,11 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
     table.push_pp(p, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list);
   }
 
+  history_build::RangePeriods latest(range);
   for (size_t s = 0; s < sites.size(); ++s) {
+    latest.Index(sites[s]);
     for (const PeriodKey& key : range.periods) {
-      PeriodData* period = LatestPeriod(sites[s], key.year, key.quarter);
+      PeriodData* period = latest.Of(key);
       if (period == nullptr) continue;
       table.push_decl(PeriodAccruals(s, *period), waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list,
                       merge_kinds, nach_detail);
@@ -76,8 +110,8 @@ const _HIST_DECL& KbkSummary::PeriodAccruals(size_t site, PeriodData& period) {
   if (item) return *item;
   RecalcPeriod(period, data.M, data.S);
   _DECL_CALC::PeriodCharges(data, period, *period_places_, period_charges_);
-  // The item takes the records' texts; the list keeps its room for the next period.
-  return item.emplace(period.Y, period.K, period.N, data.___I, data.KO, std::move(period_charges_));
+  // The list keeps its records and their room for the next period.
+  return item.emplace(period.Y, period.K, period.N, data.___I, data.KO, period_charges_, *charge_codes_);
 }
 
 void KbkSummary::check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year,

@@ -257,6 +257,7 @@ void KbkSummary::ResetForHistory() {
   sites.clear();
   period_items_.clear();
   period_places_ = std::make_shared<MunicipalityLookups>();
+  charge_codes_ = std::make_shared<ChargeCodes>();
   for (C_AS2_History& t : hist_tables) t.init();
   org.clear();
 }

@@ -177,8 +177,10 @@ class KbkSummary {
 
   // Per site, per period of its list in order: the item once made.
   std::vector<std::vector<std::optional<_HIST_DECL>>> period_items_;
-  // The municipalities those items' charges looked up, kept as long as the items.
+  // The municipalities those items' charges looked up and the charges' codes, kept as
+  // long as the items.
   std::shared_ptr<MunicipalityLookups> period_places_;
+  std::shared_ptr<ChargeCodes> charge_codes_;
   // The charges of the period being made, kept with their room from one period to the next.
   std::vector<_ACCRUAL_REC> period_charges_;
   // The year and quarter a payment counts for (0, 0 when not known).
