@@ -54,7 +54,9 @@ TEST_F(SettlementTest, BuildModesChooseThePayments) {
 }
 
 TEST_F(SettlementTest, BuildTakesTheLatestDeclarationOfEachQuarter) {
-  SaveSite(1, "22701000000", {Period(2018, 1, 100, 0), Period(2018, 1, 200, 1), Period(2018, 3)});
+  // Of equal numbers the first counts; a year before the range is not looked at.
+  SaveSite(1, "22701000000",
+           {Period(2017, 4, 50), Period(2018, 1, 100, 0), Period(2018, 1, 200, 1), Period(2018, 1, 300, 1), Period(2018, 3)});
   SaveSite(2, "22702000001", {Period(2018, 2)});
   PaymentRecord mobile = Payment(kMobile, 5, 2018, 1);
   SavePayer({mobile}, "ООО Ромашка", Midnight(2017, 1, 1));
