@@ -10,7 +10,7 @@
 
 // The waste section comes last, with M and S; the municipal solid waste block TKO is
 // neither calculated nor summed here.
-void RecalcPeriod(PeriodData& period, CString M, int S) {
+void RecalcPeriod(PeriodData& period, const CString& M, int S) {
   CheckPeriodCoefficients(period);
   RecalcMobileSection(period, -1);
   RecalcStationarySection(period, -1);
@@ -19,7 +19,7 @@ void RecalcPeriod(PeriodData& period, CString M, int S) {
   RecalcWasteSection(period, M, S, -1);
 }
 
-void RecalcPeriodWaste(PeriodData& period, CString M, int S) {
+void RecalcPeriodWaste(PeriodData& period, const CString& M, int S) {
   CheckPeriodCoefficients(period);
   RecalcWasteSection(period, M, S, -1);
 }

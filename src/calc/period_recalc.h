@@ -7,11 +7,11 @@
 
 // M and S are the OKTMO code and subject code of the enterprise that owns the period;
 // they name the enterprise's own territory for the waste rows.
-void RecalcPeriod(PeriodData& period, CString M, int S);
+void RecalcPeriod(PeriodData& period, const CString& M, int S);
 
 // The waste section alone as RecalcPeriod leaves it: the coefficients and permit shares,
 // then the waste rows and totals. The other sections read and write nothing of it.
-void RecalcPeriodWaste(PeriodData& period, CString M, int S);
+void RecalcPeriodWaste(PeriodData& period, const CString& M, int S);
 
 // The six waste totals of OT: sum_a, sum_b over the rows of payment category below 8,
 // sum_d, sum_e over the others; waste rows carry no correction, so sum_c and sum_f are 0.

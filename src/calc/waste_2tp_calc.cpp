@@ -3,7 +3,7 @@
 #include "calc/row_colors.h"
 #include "calc/waste_calc.h"
 
-void Calc2tpWasteRow(PeriodData& period, CString /*M*/, int /*S*/, int index) {
+void Calc2tpWasteRow(PeriodData& period, const CString& /*M*/, int /*S*/, int index) {
   if (static_cast<size_t>(index) >= period.OT2TP.rows.size()) return;
   WasteRow& row = period.OT2TP.rows[index];
   row.class_text = LookUpWasteCatalogue(row).kl;
@@ -13,7 +13,7 @@ void Calc2tpWasteRow(PeriodData& period, CString /*M*/, int /*S*/, int index) {
   row._CLR_DECL = row.M6 < 0 ? kColorError : kColorGrey;
 }
 
-void Recalc2tpWasteSection(PeriodData& period, CString M, int S, int index) {
+void Recalc2tpWasteSection(PeriodData& period, const CString& M, int S, int index) {
   const size_t count = period.OT2TP.rows.size();
   if (index >= 0) {
     Calc2tpWasteRow(period, M, S, index);

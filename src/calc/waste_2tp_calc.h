@@ -7,6 +7,6 @@
 
 // M and S are passed on as the waste rows take them; the report's rows do not use them.
 // An index outside the rows does nothing.
-void Calc2tpWasteRow(PeriodData& period, CString M, int S, int index);
+void Calc2tpWasteRow(PeriodData& period, const CString& M, int S, int index);
 // Index below 0: every row; the index of a row: that row. No total.
-void Recalc2tpWasteSection(PeriodData& period, CString M, int S, int index);
+void Recalc2tpWasteSection(PeriodData& period, const CString& M, int S, int index);

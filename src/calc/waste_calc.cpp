@@ -412,7 +412,7 @@ FkkoHit LookUpWasteCatalogue(WasteRow& row) {
   return hit;
 }
 
-void CalcWasteRow2018(PeriodData& period, CString M, int S, int index) {
+void CalcWasteRow2018(PeriodData& period, const CString& M, int S, int index) {
   if (static_cast<size_t>(index) >= period.OT.rows.size()) return;
   WasteRow& row = period.OT.rows[index];
 
@@ -436,7 +436,7 @@ void CalcWasteRow2018(PeriodData& period, CString M, int S, int index) {
   SetPaymentColours(row);
 }
 
-void CalcWasteRow2019(PeriodData& period, CString M, int S, int index) {
+void CalcWasteRow2019(PeriodData& period, const CString& M, int S, int index) {
   if (static_cast<size_t>(index) >= period.OT.rows.size()) return;
   WasteRow& row = period.OT.rows[index];
 
@@ -460,7 +460,7 @@ void CalcWasteRow2019(PeriodData& period, CString M, int S, int index) {
   SetPaymentColours(row);
 }
 
-void CalcWasteRow(PeriodData& period, CString M, int S, int index) {
+void CalcWasteRow(PeriodData& period, const CString& M, int S, int index) {
   if (period.Y <= 2018) {
     CalcWasteRow2018(period, M, S, index);
   } else {
@@ -468,7 +468,7 @@ void CalcWasteRow(PeriodData& period, CString M, int S, int index) {
   }
 }
 
-void RecalcWasteSection(PeriodData& period, CString M, int S, int index) {
+void RecalcWasteSection(PeriodData& period, const CString& M, int S, int index) {
   DriveSection(
       period.OT.rows.size(), index, [&](int i) { CalcWasteRow(period, M, S, i); },
       [&period] { SumWasteSection(period); });

@@ -20,12 +20,12 @@ FkkoHit LookUpWasteCatalogue(WasteRow& row);
 // M is the enterprise's OKTMO code and S its subject code: the own territory and the
 // subject whose landfills are searched. An index outside the rows does nothing. The
 // period's coefficients and permit shares must be current.
-void CalcWasteRow2018(PeriodData& period, CString M, int S, int index);
-void CalcWasteRow2019(PeriodData& period, CString M, int S, int index);
+void CalcWasteRow2018(PeriodData& period, const CString& M, int S, int index);
+void CalcWasteRow2019(PeriodData& period, const CString& M, int S, int index);
 // By the rules of the period's year.
-void CalcWasteRow(PeriodData& period, CString M, int S, int index);
+void CalcWasteRow(PeriodData& period, const CString& M, int S, int index);
 // Index below 0: every row; the index of a row: that row; then SumWasteSection.
-void RecalcWasteSection(PeriodData& period, CString M, int S, int index);
+void RecalcWasteSection(PeriodData& period, const CString& M, int S, int index);
 
 // Factors of a row's payment as the calculation applied them, for the forms to print: the
 // protected-territory factor of the period (divided out again for a row at a landfill),

@@ -4,6 +4,7 @@
 // the directory. The walk's threads may share one; the directory must not change while
 // it is kept.
 
+#include <atomic>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,13 @@ class MunicipalityLookups {
   const _OKTMO_REC& Find(const CString& code);
 
  private:
+  using Found = std::unordered_map<std::string, _OKTMO_REC>;
+  // The code's entry, looked up in the directory the first time.
+  const Found::value_type& Entry(const CString& code);
+
   std::shared_mutex lock_;
-  std::unordered_map<std::string, _OKTMO_REC> found_;
+  Found found_;
+  // The entry given last, tried first without the lock: the periods of a site ask for
+  // its code one after another. An entry stays where it is while others are added.
+  std::atomic<const Found::value_type*> last_{nullptr};
 };

@@ -2,6 +2,10 @@
 
 #include "refbooks/oktmo_spr.h"
 
+#include <thread>
+#include <vector>
+
+#include "refbooks/municipality_lookups.h"
 #include "regional_fixture.h"
 
 namespace {
@@ -151,6 +155,29 @@ TEST_F(MunicipalityLookupTest, FindMunicipalityAny) {
   EXPECT_EQ(district.M, "22633");
   EXPECT_EQ(district._stat, 5);
   EXPECT_EQ(OKTMO_SPR.FindMunicipalityAny("22888", false)._stat, 0);
+}
+
+// A run's lookups give the directory's records, whether a code is asked again at once
+// or after another, and on several threads at once.
+TEST_F(MunicipalityLookupTest, RunLookupsGiveTheDirectorysRecords) {
+  const char* const codes[] = {"22607101001", "22607101001", "22633101001", "22607888001", "22607101001"};
+  MunicipalityLookups places;
+  std::vector<CString> names;
+  for (const char* code : codes) {
+    const _OKTMO_REC& found = places.Find(code);
+    EXPECT_EQ(found.N, OKTMO_SPR.FindMunicipality(code, true).N) << code;
+    EXPECT_EQ(&found, &places.Find(code)) << code;
+    names.push_back(found.N);
+  }
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&places, &codes, &names, t] {
+      for (int round = 0; round < 200; ++round) {
+        const size_t i = static_cast<size_t>(round + t) % std::size(codes);
+        EXPECT_EQ(places.Find(codes[i]).N, names[i]);
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
 }
 
 TEST_F(MunicipalityLookupTest, NormalizeSettlementName) {

@@ -97,6 +97,11 @@ std::vector<WasteGroupRows> RowsByPlace(const EnterpriseData& ent, const WasteBl
   return groups;
 }
 
+// The enterprise's registration number as "%ld" writes it; empty when it has none.
+CString RegistrationText(const EnterpriseData& ent) {
+  return ent.RG >= 0 ? CString(std::to_string(ent.RG)) : CString();
+}
+
 bool IsMunicipalWaste(const WasteRow& row) { return row.O == 8 || row.O == 9; }
 
 // The rows of categories 8 and 9 go to groups of their own, listed in reverse order of
@@ -165,7 +170,7 @@ void SetHeader(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CA
   item.B = ent.B;
   item.T = ent.T;
   item.S = ent.S;
-  if (ent.RG >= 0) item.RG.Format("%ld", static_cast<long>(ent.RG));
+  item.RG = RegistrationText(ent);
   item.O = ent.O;
   item.M = PadCodeRight(ent.M, 11);
   item.RN = ent.RN;
@@ -261,8 +266,7 @@ void _DECL_CALC::PeriodCharges(EnterpriseData& ent, const PeriodData& period, Mu
   const bool shortCode = ent.M.GetLength() < 11;
   const CString padded = shortCode ? PadCodeRight(ent.M, 11) : CString();
   const CString& M = shortCode ? padded : ent.M;
-  CString RG;
-  if (ent.RG >= 0) RG.Format("%ld", static_cast<long>(ent.RG));
+  const CString RG = RegistrationText(ent);
   std::vector<WasteGroup> waste, waste_89;
   if (!period.OT.rows.empty()) {
     std::vector<WasteGroupRows> groups, groups_89;

@@ -1,6 +1,7 @@
 #include "calc/declaration/decl_calc.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -55,6 +56,50 @@ void AddSiteWaste(const WasteRow& row, const CString& siteCode, double& within, 
 double Total(const _ACCRUAL_REC& r) {
   return r.tko_s + r.tko_l + r.OS + r.OL + r.SS + r.SV + r.SP + r.P + r.VS + r.VV + r.VP;
 }
+
+// A kept record as a new one: its texts emptied where they are, every number as a new
+// record has it. A field added to the record must be set here too.
+static_assert(sizeof(_ACCRUAL_REC) == 824, "Renew sets every field of the record");
+void Renew(_ACCRUAL_REC& r) {
+  r.clear();  // the six codes, subject, vehicles and the amounts from total to kor
+  r.site_name.Empty();
+  r.mun_name.Empty();
+  r.site_no = 0;
+  r.kor_othod = r.kor_tko = 0;
+  r.due_total = r.due_stac = r.due_png = r.due_sbros = r.due_othod = r.due_tko = 0;
+  r.due2_total = r.due2_stac = r.due2_png = r.due2_sbros = r.due2_othod = r.due2_tko = 0;
+  r.paid_total = 0;
+  r.paid_stac = r.paid_stac_q1 = r.paid_stac_q2 = r.paid_stac_q3 = 0;
+  r.paid_png = r.paid_png_q1 = r.paid_png_q2 = r.paid_png_q3 = 0;
+  r.paid_sbros = r.paid_sbros_q1 = r.paid_sbros_q2 = r.paid_sbros_q3 = 0;
+  r.paid_othod = r.paid_othod_q1 = r.paid_othod_q2 = r.paid_othod_q3 = 0;
+  r.paid_tko = r.paid_tko_q1 = r.paid_tko_q2 = r.paid_tko_q3 = 0;
+  r.under_total = r.under_stac = r.under_png = r.under_sbros = r.under_othod = r.under_tko = 0;
+  r.over_total = r.over_stac = r.over_png = r.over_sbros = r.over_othod = r.over_tko = 0;
+}
+
+// The records of a build written over those that the list holds from the last one: a
+// kept record is made new in place, so that the texts written into it next take the
+// room of the old ones instead of being freed and allocated again.
+class ChargeRecords {
+ public:
+  explicit ChargeRecords(std::vector<_ACCRUAL_REC>& list) : list_(list) {}
+  // A new record after those of this build.
+  _ACCRUAL_REC& Add() {
+    if (made_ < list_.size())
+      Renew(list_[made_]);
+    else
+      list_.emplace_back();
+    return list_[made_++];
+  }
+  bool empty() const { return made_ == 0; }
+  // The last build's records beyond this one's go.
+  void Finish() { list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(made_), list_.end()); }
+
+ private:
+  std::vector<_ACCRUAL_REC>& list_;
+  size_t made_ = 0;
+};
 
 }  // namespace
 
@@ -155,13 +200,13 @@ int _DECL_OBJ_CALC::calc_charges_by_kbk(MunicipalityLookups& places) {
 }
 
 int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges) {
-  charges.clear();
+  ChargeRecords records(charges);
   const CString& M = src.M;
   const _OKTMO_REC& site = places.Find(M);
   if (site._stat == 0) Trace("Не корректный ОКТМО %s в ИНН: %s, ПП %ld", M, src);
   // A record of the site's municipality with no amounts yet, appended.
   auto siteRecord = [&](const char* kbk) -> _ACCRUAL_REC& {
-    _ACCRUAL_REC& r = charges.emplace_back();
+    _ACCRUAL_REC& r = records.Add();
     r.kbk = kbk;
     r.ent_k = src.ent_K;
     SetMunicipality(r, site);
@@ -199,11 +244,10 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
   const bool stationary = s.VS + s.VV + s.VP > 0.005;
   const bool mobile = s.P > 0.005;
   const bool discharge = s.SS + s.SV + s.SP > 0.005;
-  const std::vector<const CString*> codes_89 = OtherCodes({&src.waste_89}, M);
-  const std::vector<const CString*> codes = OtherCodes({&src.waste}, M);
-  // Room once for as many records as the rows can make, the zero record at least.
+  // Room once for as many records as the rows can make, the zero record at least: one
+  // of the site's and at most one of another municipality per group.
   charges.reserve(std::max<size_t>(1, size_t{stationary} + mobile + discharge + !src.waste_89.empty() +
-                                          codes_89.size() + !src.waste.empty() + codes.size()));
+                                          src.waste_89.size() + !src.waste.empty() + src.waste.size()));
 
   if (stationary) {
     _ACCRUAL_REC& r = siteRecord(g_KbkAirStationary);
@@ -231,8 +275,8 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
   }
 
   // Waste of the site's municipality, then of each other municipality it went to.
-  auto wasteRecords = [&](const std::vector<WasteGroup>& groups, const std::vector<const CString*>& others,
-                          bool msw) {
+  auto wasteRecords = [&](const std::vector<WasteGroup>& groups, bool msw) {
+    if (groups.empty()) return;
     const char* kbk = msw ? g_KbkMunicipalWaste : g_KbkWaste;
     double within = 0, over = 0, declared = 0;
     for (const WasteGroup& g : groups) {
@@ -248,7 +292,7 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       (msw ? r.decl_tko : r.decl_othod) = declared;
       r.total = r.payable = over + within;
     }
-    for (const CString* code : others) {
+    for (const CString* code : OtherCodes({&groups}, M)) {
       // The record takes the municipality of the last row's place.
       const _OKTMO_REC* last = nullptr;
       within = over = declared = 0;
@@ -266,7 +310,7 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       if (over + within < 0.01 && declared < 0.01) continue;
       const _OKTMO_REC& again = places.Find(last->M);
       if (!msw && again._stat == 0) Trace("Не корректный ОКТМО Полигона 2 %s в ИНН: %s, ПП %ld", last->M, src);
-      _ACCRUAL_REC& r = charges.emplace_back();
+      _ACCRUAL_REC& r = records.Add();
       r.kbk = kbk;
       SetMunicipality(r, again);
       r.rg = src.RG;
@@ -280,20 +324,20 @@ int ChargesByKbk(const ChargeSource& src, MunicipalityLookups& places, std::vect
       r.total = r.payable = over + within;
     }
   };
-  wasteRecords(src.waste_89, codes_89, true);
-  wasteRecords(src.waste, codes, false);
+  wasteRecords(src.waste_89, true);
+  wasteRecords(src.waste, false);
 
-  if (charges.empty()) {
-    const _OKTMO_REC& own = places.Find(M);
-    if (own._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, src);
-    _ACCRUAL_REC& zero = charges.emplace_back();
+  if (records.empty()) {
+    if (site._stat == 0) Trace("Не корректный ОКТМО Объекта %s в ИНН: %s, ПП %ld", M, src);
+    _ACCRUAL_REC& zero = records.Add();
     zero.ent_k = src.ent_K;
-    SetMunicipality(zero, own);
+    SetMunicipality(zero, site);
     zero.rg = src.RG;
     zero.site_no = src.site_no;
     zero.site_name = src.name;
-    zero.mun_name = own.N;
+    zero.mun_name = site.N;
   }
+  records.Finish();
   SpreadDeclared(src, places, charges);
   return static_cast<int>(charges.size());
 }

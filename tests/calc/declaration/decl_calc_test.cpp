@@ -251,28 +251,50 @@ TEST_F(DeclarationTest, PeriodChargesAreTheDeclarationItemsCharges) {
   _DECL_CALC decl;
   ASSERT_TRUE(decl.CalcDeclaration(ent, 2023, 2, period.N, 0, false));
   decl.items[0].calc_charges(true);
-  MunicipalityLookups places;
-  // What the charges held before is replaced.
-  std::vector<_ACCRUAL_REC> charges(2);
-  _DECL_CALC::PeriodCharges(ent, ent.OTP_v[0], places, charges);
   const std::vector<_ACCRUAL_REC>& expected = decl.items[0].charges;
-  ASSERT_EQ(charges.size(), expected.size());
-  ASSERT_GT(charges.size(), 5u);
-  for (size_t i = 0; i < charges.size(); ++i) {
-    const _ACCRUAL_REC &a = charges[i], &b = expected[i];
-    for (const CString _ACCRUAL_REC::*text : {&_ACCRUAL_REC::kbk, &_ACCRUAL_REC::ent_k, &_ACCRUAL_REC::O,
-                                              &_ACCRUAL_REC::parent_oktmo, &_ACCRUAL_REC::M, &_ACCRUAL_REC::rg,
-                                              &_ACCRUAL_REC::site_name, &_ACCRUAL_REC::mun_name})
-      EXPECT_EQ(a.*text, b.*text) << i;
-    EXPECT_EQ(a.subject, b.subject) << i;
-    EXPECT_EQ(a.site_no, b.site_no) << i;
-    EXPECT_EQ(a.vehicles, b.vehicles) << i;
-    for (const double _ACCRUAL_REC::*amount :
-         {&_ACCRUAL_REC::total, &_ACCRUAL_REC::payable, &_ACCRUAL_REC::kor, &_ACCRUAL_REC::VP, &_ACCRUAL_REC::VS,
-          &_ACCRUAL_REC::P, &_ACCRUAL_REC::SP, &_ACCRUAL_REC::OL, &_ACCRUAL_REC::OS, &_ACCRUAL_REC::tko_s,
-          &_ACCRUAL_REC::decl_stac, &_ACCRUAL_REC::decl_pered, &_ACCRUAL_REC::decl_sbros,
-          &_ACCRUAL_REC::decl_othod, &_ACCRUAL_REC::decl_tko})
-      EXPECT_EQ(a.*amount, b.*amount) << i;
+  ASSERT_GT(expected.size(), 5u);
+  EXPECT_EQ(expected[0].rg, "7");
+  // What the charges held before is replaced, records settled by the annual step
+  // included, whether the list held fewer records or more.
+  _ACCRUAL_REC settled;
+  settled.kbk = "04811201010016000120";
+  settled.site_name = "Прежняя площадка с длинным названием";
+  settled.mun_name = "Прежнее муниципальное образование";
+  settled.subject = 52;
+  settled.site_no = 9;
+  settled.vehicles = 4;
+  for (double _ACCRUAL_REC::*amount :
+       {&_ACCRUAL_REC::total, &_ACCRUAL_REC::kor, &_ACCRUAL_REC::decl_tko, &_ACCRUAL_REC::kor_othod,
+        &_ACCRUAL_REC::kor_tko, &_ACCRUAL_REC::due_total, &_ACCRUAL_REC::due2_tko, &_ACCRUAL_REC::paid_total,
+        &_ACCRUAL_REC::paid_stac_q1, &_ACCRUAL_REC::paid_png_q2, &_ACCRUAL_REC::paid_sbros_q3,
+        &_ACCRUAL_REC::paid_othod, &_ACCRUAL_REC::paid_tko_q3, &_ACCRUAL_REC::under_sbros,
+        &_ACCRUAL_REC::over_total, &_ACCRUAL_REC::over_tko})
+    settled.*amount = 5;
+  MunicipalityLookups places;
+  for (const size_t kept : {size_t{2}, expected.size() + 3}) {
+    std::vector<_ACCRUAL_REC> charges(kept, settled);
+    _DECL_CALC::PeriodCharges(ent, ent.OTP_v[0], places, charges);
+    ASSERT_EQ(charges.size(), expected.size());
+    for (size_t i = 0; i < charges.size(); ++i) {
+      const _ACCRUAL_REC &a = charges[i], &b = expected[i];
+      for (const CString _ACCRUAL_REC::*text : {&_ACCRUAL_REC::kbk, &_ACCRUAL_REC::ent_k, &_ACCRUAL_REC::O,
+                                                &_ACCRUAL_REC::parent_oktmo, &_ACCRUAL_REC::M, &_ACCRUAL_REC::rg,
+                                                &_ACCRUAL_REC::site_name, &_ACCRUAL_REC::mun_name})
+        EXPECT_EQ(a.*text, b.*text) << i;
+      EXPECT_EQ(a.subject, b.subject) << i;
+      EXPECT_EQ(a.site_no, b.site_no) << i;
+      EXPECT_EQ(a.vehicles, b.vehicles) << i;
+      for (const double _ACCRUAL_REC::*amount :
+           {&_ACCRUAL_REC::total, &_ACCRUAL_REC::payable, &_ACCRUAL_REC::kor, &_ACCRUAL_REC::VP,
+            &_ACCRUAL_REC::VS, &_ACCRUAL_REC::P, &_ACCRUAL_REC::SP, &_ACCRUAL_REC::OL, &_ACCRUAL_REC::OS,
+            &_ACCRUAL_REC::tko_s, &_ACCRUAL_REC::decl_stac, &_ACCRUAL_REC::decl_pered,
+            &_ACCRUAL_REC::decl_sbros, &_ACCRUAL_REC::decl_othod, &_ACCRUAL_REC::decl_tko,
+            &_ACCRUAL_REC::kor_othod, &_ACCRUAL_REC::kor_tko, &_ACCRUAL_REC::due_total, &_ACCRUAL_REC::due2_tko,
+            &_ACCRUAL_REC::paid_total, &_ACCRUAL_REC::paid_stac_q1, &_ACCRUAL_REC::paid_png_q2,
+            &_ACCRUAL_REC::paid_sbros_q3, &_ACCRUAL_REC::paid_othod, &_ACCRUAL_REC::paid_tko_q3,
+            &_ACCRUAL_REC::under_sbros, &_ACCRUAL_REC::over_total, &_ACCRUAL_REC::over_tko})
+        EXPECT_EQ(a.*amount, b.*amount) << i;
+    }
   }
 }
 
