@@ -128,6 +128,29 @@ TEST_F(SettlementTest, PaymentItemsAndTheWasteCutOff) {
   EXPECT_TRUE(h.groups[4].nodes.empty());
 }
 
+// The same texts are filed under the filters of each push, and a code of no payment kind
+// is traced at every item.
+TEST_F(SettlementTest, RepeatedTextsAreFiledUnderTheirOwnFilters) {
+  C_AS2_History h;
+  PaymentRecord p = Payment(kStac, 10, 2019, 1);
+  p.K = "520101001";
+  EXPECT_TRUE(h.push_pp(p, 0, 0, "", {}));
+  EXPECT_FALSE(h.push_pp(p, 0, 0, "77", {}));
+  EXPECT_TRUE(h.push_pp(p, 0, 0, "52", {}));
+  EXPECT_FALSE(h.push_pp(p, 0, 0, "52", {"45"}));
+  EXPECT_TRUE(h.push_pp(p, 0, 0, "52", {"22701"}));
+  ASSERT_EQ(h.groups[1].nodes.size(), 1u);
+  EXPECT_EQ(h.groups[1].nodes[0].pl_total, 30);
+  EXPECT_EQ(h.groups[1].nodes[0].kpps[0].periods[0].pl_items[2].kpp, "520101001");
+  const PaymentRecord unknown = Payment("18210102010011000110", 1, 2019, 1);
+  TraceList trace;
+  p_DebugDlg = &trace;
+  EXPECT_FALSE(h.push_pp(unknown, 0, 0, "", {}));
+  EXPECT_FALSE(h.push_pp(unknown, 0, 0, "", {}));
+  p_DebugDlg = nullptr;
+  EXPECT_EQ(trace.Entries().size(), 2u);
+}
+
 TEST_F(SettlementTest, AccrualItemsOfADeclaration) {
   C_AS2_History h;
   EXPECT_FALSE(h.push_decl(_DECL_OBJ_CALC(), 0, 0, "", {}, 0, 0));

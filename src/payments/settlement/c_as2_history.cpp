@@ -263,6 +263,7 @@ bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
 
 void C_AS2_History::init() {
   formations_.clear();
+  last_filing_.group = -1;
   // The texts are written over where they stand, so a table filled again keeps their room.
   for (int i = 0; i < kGroupCount; ++i) {
     groups[i].nodes.clear();
@@ -299,13 +300,33 @@ int C_AS2_History::group_of(CString& oktmo, CString& kpp, const CString& kbk, co
   return -1;
 }
 
+const C_AS2_History::Filing& C_AS2_History::filing_of(const CString& kbk, const CString& oktmo, const CString& kpp,
+                                                      const CString& kpp_prefix,
+                                                      const std::vector<CString>& oktmo_list) {
+  Filing& f = last_filing_;
+  if (f.group >= 0 && f.kbk == kbk && f.oktmo == oktmo && f.kpp == kpp && f.kpp_prefix == kpp_prefix &&
+      f.oktmo_list == oktmo_list)
+    return f;
+  f.filed_oktmo = oktmo;
+  f.filed_kpp = kpp;
+  f.group = group_of(f.filed_oktmo, f.filed_kpp, kbk, kpp_prefix, oktmo_list);
+  if (f.group >= 0) {
+    f.kbk = kbk;
+    f.oktmo = oktmo;
+    f.kpp = kpp;
+    f.kpp_prefix = kpp_prefix;
+    f.oktmo_list = oktmo_list;
+  }
+  return f;
+}
+
 _HIST_ITEM* C_AS2_History::new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter,
                                     const CString& kbk, const CString& oktmo, const CString& kpp,
                                     const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  CString filedOktmo = oktmo, filedKpp = kpp;
-  const int group = group_of(filedOktmo, filedKpp, kbk, kpp_prefix, oktmo_list);
-  if (group < 0) return nullptr;
-  std::vector<_HIST_ITEM>* items = groups[group].items_for(type, amount, filedOktmo, filedKpp, year, quarter);
+  const Filing& filing = filing_of(kbk, oktmo, kpp, kpp_prefix, oktmo_list);
+  if (filing.group < 0) return nullptr;
+  std::vector<_HIST_ITEM>* items =
+      groups[filing.group].items_for(type, amount, filing.filed_oktmo, filing.filed_kpp, year, quarter);
   if (items == nullptr) return nullptr;
   _HIST_ITEM& item = c_as2_history::NewItem(*items);
   item.type = type;
@@ -313,8 +334,8 @@ _HIST_ITEM* C_AS2_History::new_item(uint16_t type, double amount, uint16_t year,
   item.year = year;
   item.quarter = quarter;
   item.kbk = kbk;
-  item.oktmo = std::move(filedOktmo);
-  item.kpp = std::move(filedKpp);
+  item.oktmo = filing.filed_oktmo;
+  item.kpp = filing.filed_kpp;
   return &item;
 }
 

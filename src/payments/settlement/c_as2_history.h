@@ -141,6 +141,17 @@ class C_AS2_History {
   // list or the code leaves the item out.
   int group_of(CString& oktmo, CString& kpp, const CString& kbk, const CString& kpp_prefix,
                const std::vector<CString>& oktmo_list) const;
+  // The group and the filed texts of an item's texts under the filters (group_of), and
+  // the texts they were found for: a payer's items mostly share them, so the last are
+  // kept, until init, like the formations. A group of -1 is never kept.
+  struct Filing {
+    CString kbk, oktmo, kpp, kpp_prefix;
+    std::vector<CString> oktmo_list;
+    int group = -1;
+    CString filed_oktmo, filed_kpp;
+  };
+  const Filing& filing_of(const CString& kbk, const CString& oktmo, const CString& kpp, const CString& kpp_prefix,
+                          const std::vector<CString>& oktmo_list);
   // A new item of the type, period and texts made in its cell, with its texts as filed;
   // nullptr when it is left out. The caller fills in the rest of it.
   _HIST_ITEM* new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter, const CString& kbk,
@@ -158,6 +169,7 @@ class C_AS2_History {
 
   std::unordered_map<std::string, CString> formations_;  // by settlement code, until init
   CString last_code_, last_formation_;  // the code looked up last and its formation
+  Filing last_filing_;
 };
 
 // The value of a text that is a plain number (blanks and leading zeros aside); else 0.
