@@ -379,6 +379,8 @@ const CString& KbkOf(const _ACCRUAL_REC& r) { return r.kbk; }
 const CString& KbkOf(const _HIST_DECL::Charge& c) { return *c.kbk; }
 double Declared(const _ACCRUAL_REC& r) { return DeclaredAmount(r); }
 double Declared(const _HIST_DECL::Charge& c) { return c.declared; }
+const CString& ObjectCode(const _DECL_OBJ_CALC& item) { return item.KO; }
+const CString& ObjectCode(const _HIST_DECL& item) { return *item.KO; }
 
 }  // namespace c_as2_history
 
@@ -389,10 +391,8 @@ const CString* ChargeCodes::Of(const CString& kbk) {
   return &codes_.emplace_back(kbk);
 }
 
-_HIST_DECL::_HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
-                       const std::vector<_ACCRUAL_REC>& records, ChargeCodes& codes)
-    : Y(year), K(quarter), N(number), site_no(site), KO(object_code) {
-  charges.reserve(records.size());
+void _HIST_DECL::AppendCharges(const std::vector<_ACCRUAL_REC>& records, ChargeCodes& codes,
+                               std::vector<Charge>& charges) {
   for (const _ACCRUAL_REC& r : records)
     charges.push_back({codes.Of(r.kbk), r.parent_oktmo, r.ent_k, r.payable, c_as2_history::DeclaredAmount(r)});
 }
@@ -417,7 +417,7 @@ bool C_AS2_History::push_charges(const Item& item, uint16_t waste_upto_year, uin
     if (!result) continue;
     accrual->src_word = static_cast<uint16_t>(item.N);
     accrual->src_number = item.site_no;
-    accrual->src_text = item.KO;
+    accrual->src_text = c_as2_history::ObjectCode(item);
   }
   return result;
 }

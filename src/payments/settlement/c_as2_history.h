@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,22 +96,23 @@ class ChargeCodes {
 
 // A declaration item as the history reads it: its period, number, site and object
 // code, and of each charge record the KBK, the OKTMO of the formation above the
-// municipality, the KPP and the two amounts an accrual may carry.
+// municipality, the KPP and the two amounts an accrual may carry. The object code and
+// the charges stand where the item's maker keeps them.
 struct _HIST_DECL {
   struct Charge {
-    const CString* kbk = nullptr;  // one of the codes the item was made with
+    const CString* kbk = nullptr;  // one of the codes the charges were made with
     CString parent_oktmo, ent_k;
     double payable = 0;
     double declared = 0;  // the declared stationary, mobile, discharge, waste and MSW amounts
   };
   int16_t Y = 0, K = 0, N = 0;
   int32_t site_no = 0;
-  CString KO;
-  std::vector<Charge> charges;
+  const CString* KO = nullptr;
+  std::span<const Charge> charges;
 
-  _HIST_DECL() = default;
-  _HIST_DECL(int16_t year, int16_t quarter, int16_t number, int32_t site, const CString& object_code,
-             const std::vector<_ACCRUAL_REC>& records, ChargeCodes& codes);
+  // The charges of the records, appended to the list.
+  static void AppendCharges(const std::vector<_ACCRUAL_REC>& records, ChargeCodes& codes,
+                            std::vector<Charge>& charges);
 };
 
 class C_AS2_History {

@@ -101,17 +101,21 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
   for (_HIST_KBK& group : table.groups) group.sort_periods();
 }
 
-const _HIST_DECL& KbkSummary::PeriodAccruals(size_t site, PeriodData& period) {
+_HIST_DECL KbkSummary::PeriodAccruals(size_t site, PeriodData& period) {
   EnterpriseData& data = sites[site];
   if (period_items_.size() < sites.size()) period_items_.resize(sites.size());
-  std::vector<std::optional<_HIST_DECL>>& made = period_items_[site];
+  std::vector<MadeCharges>& made = period_items_[site];
   if (made.size() < data.OTP_v.size()) made.resize(data.OTP_v.size());
-  std::optional<_HIST_DECL>& item = made[static_cast<size_t>(&period - data.OTP_v.data())];
-  if (item) return *item;
-  RecalcPeriod(period, data.M, data.S);
-  _DECL_CALC::PeriodCharges(data, period, *period_places_, period_charges_);
-  // The list keeps its records and their room for the next period.
-  return item.emplace(period.Y, period.K, period.N, data.___I, data.KO, period_charges_, *charge_codes_);
+  MadeCharges& kept = made[static_cast<size_t>(&period - data.OTP_v.data())];
+  if (!kept.made) {
+    RecalcPeriod(period, data.M, data.S);
+    // The list keeps its records and their room for the next period.
+    _DECL_CALC::PeriodCharges(data, period, *period_places_, period_charges_);
+    kept = {true, static_cast<uint32_t>(made_charges_.size()), static_cast<uint32_t>(period_charges_.size())};
+    _HIST_DECL::AppendCharges(period_charges_, *charge_codes_, made_charges_);
+  }
+  return {period.Y, period.K, period.N, data.___I, &data.KO,
+          std::span<const _HIST_DECL::Charge>(made_charges_).subspan(kept.first, kept.count)};
 }
 
 void KbkSummary::check_nach(uint16_t first_year, uint16_t first_quarter, uint16_t last_year,

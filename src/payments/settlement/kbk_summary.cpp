@@ -256,6 +256,7 @@ void KbkSummary::ResetForHistory() {
   year_recs.clear();
   sites.clear();
   period_items_.clear();
+  made_charges_.clear();
   period_places_ = std::make_shared<MunicipalityLookups>();
   charge_codes_ = std::make_shared<ChargeCodes>();
   for (C_AS2_History& t : hist_tables) t.init();

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -172,11 +171,19 @@ class KbkSummary {
   int Settle(const CString& key, int16_t guessPeriod, const CString& oktmoFilter, const CString& okatoFilter,
              const CString& kppFilter, int annual, bool paymentsOnly, const int16_t* advanceBasis);
   // The declaration item of a site's period as the history reads it, the period
-  // recalculated and charged by KBK once while the sites stay loaded.
-  const _HIST_DECL& PeriodAccruals(size_t site, PeriodData& period);
+  // recalculated and charged by KBK once while the sites stay loaded; it shows its
+  // charges until the next call.
+  _HIST_DECL PeriodAccruals(size_t site, PeriodData& period);
 
-  // Per site, per period of its list in order: the item once made.
-  std::vector<std::vector<std::optional<_HIST_DECL>>> period_items_;
+  // Per site, per period of its list in order: where its charges stand among those kept,
+  // once made.
+  struct MadeCharges {
+    bool made = false;
+    uint32_t first = 0, count = 0;
+  };
+  std::vector<std::vector<MadeCharges>> period_items_;
+  // The charges of every period made, in the order made.
+  std::vector<_HIST_DECL::Charge> made_charges_;
   // The municipalities those items' charges looked up and the charges' codes, kept as
   // long as the items.
   std::shared_ptr<MunicipalityLookups> period_places_;
