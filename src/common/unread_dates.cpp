@@ -27,6 +27,8 @@ void UnreadDates::Store(const char* name, int64_t read, const char* text) {
   texts_->push_back({name, text, read});
 }
 
+void UnreadDates::Drop() { texts_.reset(); }
+
 bool UnreadDates::IsEmptyDateText(const char* text) {
   // The time zone is the process's own and does not change while it runs.
   static const CString empty = XmlDateText(CTime(0));

@@ -26,6 +26,11 @@ class UnreadDates {
   UnreadDates() = default;
   UnreadDates(const UnreadDates& other) { *this = other; }
   UnreadDates(UnreadDates&&) noexcept = default;
+  // Most records keep no text: freeing them is a test, inline.
+  ~UnreadDates() {
+    if (texts_) [[unlikely]]
+      Drop();
+  }
   UnreadDates& operator=(const UnreadDates& other) {
     if (this != &other) texts_ = other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr;
     return *this;
@@ -77,6 +82,8 @@ class UnreadDates {
 
  private:
   void KeepText(const char* name, CTime date, const char* text);
+  // Frees the texts kept.
+  void Drop();
   // Keeps the text with the value read from it, whatever that is.
   void Store(const char* name, int64_t read, const char* text);
   // The text kept for the name that stands for the date, or null.

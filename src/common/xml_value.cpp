@@ -148,21 +148,6 @@ void XmlAttrIndex::Fill(size_t count) {
   }
 }
 
-template <size_t kWords>
-XmlAttrTableOf<kWords>::XmlAttrTableOf(const char* const* names, size_t count) {
-  std::fill(std::begin(at_), std::end(at_), -1);
-  for (size_t at = 0; at < count; ++at) {
-    const size_t length = std::strlen(names[at]);
-    if (length == 0 || length > 8) std::abort();  // a mistake in the reader's table
-    uint64_t key = 0;
-    for (size_t i = 0; i < length; ++i) key |= uint64_t{static_cast<unsigned char>(names[at][i])} << 8 * i;
-    size_t slot = Slot(key);
-    while (at_[slot] >= 0) slot = (slot + 1) % kSlots;
-    keys_[slot] = key;
-    at_[slot] = static_cast<int8_t>(at);
-  }
-}
-
 // The list ends with a null attribute, whose name is empty: only an empty name needs the
 // test for the end.
 template <size_t kWords>
@@ -180,8 +165,6 @@ XmlAttrFieldsOf<kWords>::XmlAttrFieldsOf(const pugi::xml_node& node, const XmlAt
   }
 }
 
-template class XmlAttrTableOf<1>;
-template class XmlAttrTableOf<2>;
 template class XmlAttrFieldsOf<1>;
 template class XmlAttrFieldsOf<2>;
 

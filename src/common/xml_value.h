@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -242,15 +243,31 @@ namespace xml_attr {
 
 // The names a reader asks of the elements of one kind, for XmlAttrFields: at most
 // kMostNames (64 for each of the words) of them, each of 1 to 8 characters. Made once
-// per kind.
+// per kind, when the program is compiled where its names are constants: a reader's table
+// then costs no test of whether it is made yet.
 template <size_t kWords>
 class XmlAttrTableOf {
  public:
   static_assert(kWords == 1 || kWords == 2);
   static constexpr size_t kMostNames = 64 * kWords;
-  XmlAttrTableOf(const char* const* names, size_t count);
+  constexpr XmlAttrTableOf(const char* const* names, size_t count) {
+    for (int8_t& at : at_) at = -1;
+    for (size_t at = 0; at < count; ++at) {
+      uint64_t key = 0;
+      size_t length = 0;
+      for (; names[at][length]; ++length) {
+        if (length == 8) std::abort();  // a mistake in the reader's table
+        key |= uint64_t{static_cast<unsigned char>(names[at][length])} << 8 * length;
+      }
+      if (length == 0) std::abort();
+      size_t slot = Slot(key);
+      while (at_[slot] >= 0) slot = (slot + 1) % kSlots;
+      keys_[slot] = key;
+      at_[slot] = static_cast<int8_t>(at);
+    }
+  }
   template <size_t N>
-  explicit XmlAttrTableOf(const char* const (&names)[N]) : XmlAttrTableOf(names, N) {
+  constexpr explicit XmlAttrTableOf(const char* const (&names)[N]) : XmlAttrTableOf(names, N) {
     static_assert(N <= kMostNames, "the table holds fewer names");
   }
   // The position of the name in the table; -1 for a name it does not hold.
@@ -269,9 +286,9 @@ class XmlAttrTableOf {
   static constexpr size_t kSlots = 4 * kMostNames;
   // A name's key is its characters, the first in the low byte; its slot the top bits of
   // the key's mix.
-  static size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> (kWords == 1 ? 56 : 55); }
+  static constexpr size_t Slot(uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> (kWords == 1 ? 56 : 55); }
   uint64_t keys_[kSlots] = {};
-  int8_t at_[kSlots];
+  int8_t at_[kSlots] = {};
 };
 
 // An element's attributes of the table's names, gathered in one walk through them: each

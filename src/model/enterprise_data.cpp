@@ -83,8 +83,12 @@ bool EntryTaken(const pugi::xml_node& otp, const YearQuarterSet& set) {
 }  // namespace
 
 bool EnterpriseData::read_OBJ(const pugi::xml_node& element, bool headerOnly, const YearQuarterSet* onlyPeriods) {
-  const XmlAttrIndex node(element);
   Clear();
+  return read_new_OBJ(element, headerOnly, onlyPeriods);
+}
+
+bool EnterpriseData::read_new_OBJ(const pugi::xml_node& element, bool headerOnly, const YearQuarterSet* onlyPeriods) {
+  const XmlAttrIndex node(element);
   if (node.empty()) return false;
   read_OBJ_header(node);
   if (headerOnly) return true;

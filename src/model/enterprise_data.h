@@ -4,6 +4,7 @@
 // inventories, storm-water catchments and reporting periods.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -66,11 +67,17 @@ struct EnterpriseData {
   uint8_t bChanged = 0;
   uint8_t _bMark = 0;  // ticked in the sites window's list
 
-  void Clear() { *this = EnterpriseData(); }
+  // Made anew in place: no temporary record is moved over it member by member.
+  void Clear() {
+    std::destroy_at(this);
+    std::construct_at(this);
+  }
   // Header-only reads the requisites up to M. With a period set, only the periods of its
   // years and quarters are read (every version of each), or with its choice of entries
   // the versions that it takes.
   bool read_OBJ(const pugi::xml_node& node, bool headerOnly, const YearQuarterSet* onlyPeriods = nullptr);
+  // The same into a record as made anew or cleared.
+  bool read_new_OBJ(const pugi::xml_node& node, bool headerOnly, const YearQuarterSet* onlyPeriods = nullptr);
   // The requisites up to M of a cleared record, from the OBJ element's attributes.
   void read_OBJ_header(const XmlAttrIndex& node);
   // Appends OBJ. With a from-year of 0 there is no period range; export mode writes

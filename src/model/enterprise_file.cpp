@@ -209,21 +209,22 @@ HeaderRead LoadHeader(pugi::xml_document& doc, const char* filePath, std::string
   return whole(LoadXmlFile(doc, filePath));
 }
 
-// The root and OBJ of a loaded document into the file, whose path is set.
+// The root and OBJ of a loaded document into the file, cleared but for its path.
 bool ReadVorunDocument(EnterpriseFile& file, const pugi::xml_document& doc, bool headerOnly,
                        const YearQuarterSet* onlyPeriods) {
   pugi::xml_node root = doc.first_child();
   if (!root || std::strcmp(root.name(), "VORUN") != 0) return false;
   file.V = root.attribute("V").value();
   pugi::xml_node obj = root.child("OBJ");
-  if (obj && file.OBJ.read_OBJ(obj, headerOnly, onlyPeriods)) {
+  if (obj && file.OBJ.read_new_OBJ(obj, headerOnly, onlyPeriods)) {
     file.OBJ.path = file.path;
     file.OBJ.___I = SiteNumberOfPath(file.path);
   }
   return true;
 }
 
-// The full load of the file's whole text, read for its path; the text is parsed in place.
+// The full load of the file's whole text into the file, cleared but for its path; the
+// text is parsed in place.
 bool ReadWholeText(EnterpriseFile& file, std::string& text, const YearQuarterSet* onlyPeriods) {
   // Only a file read whole may be saved again: its stamp is taken before the parse
   // changes the text.
@@ -479,6 +480,7 @@ void TellUnreadSites(const EnterpriseSiteFiles& sites, std::vector<CString>* unr
 int ListReadSites(EnterpriseSiteFiles& sites, std::vector<EnterpriseData>& list, bool translate,
                   std::vector<CString>* unread) {
   list.clear();
+  list.reserve(sites.files.size());
   for (size_t i = 0; i < sites.files.size(); ++i) {
     EnterpriseFile& file = sites.files[i];
     if (!sites.read[i]) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,11 @@ struct EnterpriseFile {
   std::vector<HistoryRecord> history;
   SharedSave lastSave = SharedSave::kSaved;
 
-  void Clear() { *this = EnterpriseFile(); }
+  // Made anew in place: no temporary file is moved over it member by member.
+  void Clear() {
+    std::destroy_at(this);
+    std::construct_at(this);
+  }
   // A header-only load reads the requisites up to M, writes nothing but this object,
   // and may run on any thread. A full load fills a missing M from O through the
   // municipality directory, so it runs on the main thread only.

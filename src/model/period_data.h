@@ -47,6 +47,9 @@ struct PeriodData {
   CString inn;           // the enterprise's INN
   double k_protected = 1.0, k_air = 0, k_air_mobile = 0, k_water = 0, k_waste = 0;
 
+  // Every member has its initialiser: a period made anew (one for each a file holds) is
+  // made member by member, not zeroed whole first as "= default" would have it.
+  PeriodData() {}
   void clear() { *this = PeriodData(); }
   void write_OTP(pugi::xml_node* parent) const;
   // Clears the period and reads the element; read_new_OTP reads into a period as made anew.

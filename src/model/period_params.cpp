@@ -90,28 +90,33 @@ const XmlAttrTable& ParamAttrs() {
 
 }  // namespace period_params_attrs
 
-// The attributes are gathered in one walk, the errors and accruals read in another.
+// The attributes are gathered in one walk and only those the element has are read (HVA
+// before the flags it guards), the errors and accruals in another walk.
 bool PeriodParams::read_new_PARAM(const pugi::xml_node& element) {
   using namespace period_params_attrs;
   if (element.empty()) return false;
-  const XmlAttrFields a(element, ParamAttrs());
-  xml_attr::Str(a.text(aN), &N);
-  NV = xml_attr::Int(a.text(aNV));
-  UID = xml_attr::Int(a.text(aUID));
-  unread_dates.ReadStrictText("LD", &LD, a.text(aLD));
-  xml_attr::Str(a.text(aLF), &LF);
-  xml_attr::Str(a.text(aLF1), &LF1);
-  SI = xml_attr::Double(a.text(aSI));
-  if (SI > kMaxSI) SI = 0;
-  SI1 = xml_attr::Double(a.text(aSI1));
-  HVA = xml_attr::Int16(a.text(aHVA));
-  if (HVA) {
-    AST = xml_attr::Int16(a.text(aAST));
-    APNG = xml_attr::Int16(a.text(aAPNG));
-    AVSB = xml_attr::Int16(a.text(aAVSB));
-    AVOT = xml_attr::Int16(a.text(aAVOT));
-    ATKO = xml_attr::Int16(a.text(aATKO));
-  }
+  XmlAttrFields(element, ParamAttrs()).ForEach([&](size_t at, const char* text) {
+    switch (static_cast<ParamAttr>(at)) {
+      case aN: xml_attr::Str(text, &N); break;
+      case aNV: NV = xml_attr::Int(text); break;
+      case aUID: UID = xml_attr::Int(text); break;
+      case aLD: unread_dates.ReadStrictText("LD", &LD, text); break;
+      case aLF: xml_attr::Str(text, &LF); break;
+      case aLF1: xml_attr::Str(text, &LF1); break;
+      case aSI:
+        SI = xml_attr::Double(text);
+        if (SI > kMaxSI) SI = 0;
+        break;
+      case aSI1: SI1 = xml_attr::Double(text); break;
+      case aHVA: HVA = xml_attr::Int16(text); break;
+      case aAST: if (HVA) AST = xml_attr::Int16(text); break;
+      case aAPNG: if (HVA) APNG = xml_attr::Int16(text); break;
+      case aAVSB: if (HVA) AVSB = xml_attr::Int16(text); break;
+      case aAVOT: if (HVA) AVOT = xml_attr::Int16(text); break;
+      case aATKO: if (HVA) ATKO = xml_attr::Int16(text); break;
+      case aCount: break;
+    }
+  });
   for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
     const char* name = child.name();
     if (XmlSameName(name, "ERR")) {
@@ -121,7 +126,7 @@ bool PeriodParams::read_new_PARAM(const pugi::xml_node& element) {
       error.unread_dates.ReadStrict("T", &error.T, err);
       XmlAttrInt("UID", &error.UID, err);
       XmlAttrInt("I", &error.I, err);
-      ERR.push_back(error);
+      ERR.push_back(std::move(error));
     } else if (XmlSameName(name, "OP")) {
       OP.push_back(ReadAccrual(child));
     }

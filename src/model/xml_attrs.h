@@ -27,13 +27,17 @@ void ReadPermitAttrs(const XmlAttrIndex& node, const char* numberName, CString* 
 
 // Appends a row for each child element of that name, read in place by read(row, element)
 // into a row as made anew; a row whose read fails is dropped. Room for them all is made
-// first: as many as the element has children, which needs no names compared.
+// first: as many as the element has children, which needs no names compared. Counted,
+// the children are then taken without a test for the end of their list.
 template <class Row, class Read>
 void ReadChildRows(const pugi::xml_node& node, const char* name, std::vector<Row>& rows, Read read) {
+  const pugi::xml_node first = node.first_child();
   size_t count = 0;
-  for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) ++count;
+  for (pugi::xml_node e = first; e; e = e.next_sibling()) ++count;
   rows.reserve(rows.size() + count);
-  for (pugi::xml_node e = node.first_child(); e; e = e.next_sibling()) {
+  pugi::xml_node e = first;
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) e = e.next_sibling();
     if (!XmlSameName(e.name(), name)) continue;
     Row& row = rows.emplace_back();
     if (!read(row, e)) rows.pop_back();
