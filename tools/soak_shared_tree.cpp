@@ -478,10 +478,11 @@ class Worker {
 
   // Counts a wait for another program's lock and sleeps a little; false once the
   // attempts since start have taken too long.
-  bool WaitToRetry(std::chrono::steady_clock::time_point start) {
+  bool WaitToRetry(std::chrono::steady_clock::time_point start, const std::string& what) {
     g_shared->lockWaits++;
     slot_.lockWaits++;
     if (std::chrono::steady_clock::now() - start > StuckAfter()) {
+      std::fprintf(stderr, "refused longer than a lock's lease: %s\n", what.c_str());
       g_shared->stuckLocks++;
       return false;
     }
@@ -566,7 +567,7 @@ class Worker {
         return true;
       }
       if (result == PayerChange::kUnreadable) ReadFault(g_Payers[i].GetFileName());
-      if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
+      if (result != PayerChange::kBusy || !WaitToRetry(start, g_Payers[i].GetFileName().GetString())) return false;
     }
   }
 
@@ -580,7 +581,7 @@ class Worker {
         LockHad(start);
         return true;
       }
-      if (!WaitToRetry(start)) return false;
+      if (!WaitToRetry(start, "payer " + std::to_string(i))) return false;
     }
   }
 
@@ -652,7 +653,7 @@ class Worker {
         journal_.Line(Join({"C", "D", std::to_string(i), version, std::to_string(contract.nom)}));
         return true;
       }
-      if (!WaitToRetry(start)) return false;
+      if (!WaitToRetry(start, "contracts of client " + std::to_string(i))) return false;
     }
   }
 
@@ -969,7 +970,7 @@ class Worker {
         break;
       }
       if (result == PayerChange::kUnreadable) ReadFault(g_Payers[i].GetFileName());
-      if (result != PayerChange::kBusy || !WaitToRetry(start)) return false;
+      if (result != PayerChange::kBusy || !WaitToRetry(start, g_Payers[i].GetFileName().GetString())) return false;
     }
     _REP_FILTER request;
     request.req_no = 12;
@@ -1536,6 +1537,16 @@ struct Faults {
   long landfillsBack = 0, planRowsBack = 0, calculationsAside = 0, calculationsTwice = 0, secondGroups = 0;
 };
 
+// A lock file, or the gate of one: a file made exclusively that a killed worker may leave
+// before it became the lock file.
+bool IsLockName(const CString& name) { return name.Right(5) == "_lock" || name.Right(6) == "_lock~"; }
+
+// A file that does not read, or reads without what every save leaves in it, named.
+void Torn(Faults& f, const std::string& what) {
+  std::fprintf(stderr, "torn: %s\n", what.c_str());
+  ++f.torn;
+}
+
 bool Allowed(const Journals& j, const std::string& file, const std::string& version) {
   auto holds = [&](const auto& map) {
     const auto found = map.find(file);
@@ -1548,7 +1559,7 @@ void CheckEnterprises(const Journals& j, Faults& f) {
   for (int i = 0; i < kEnterprises; ++i) {
     EnterpriseFile site;
     if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.empty()) {
-      ++f.torn;
+      Torn(f, EnterprisePath(i).str());
       continue;
     }
     if (!Allowed(j, "E " + std::to_string(i), std::to_string(site.OBJ.OTP_v[0].UID))) ++f.lost;
@@ -1561,7 +1572,7 @@ void CheckHeldSites(const Journals& j, Faults& f) {
   for (int i = 0; i < kHeldSites; ++i) {
     EnterpriseFile site;
     if (!site.ReadEnterpriseXml(EnterprisePath(i), false) || site.OBJ.OTP_v.size() < 2) {
-      ++f.torn;
+      Torn(f, "held site " + std::string(EnterprisePath(i).GetString()));
       continue;
     }
     const std::string chain = std::string(site.OBJ.T.GetString()) + ";";
@@ -1590,7 +1601,7 @@ void CheckLandfills(const Journals& j, Faults& f) {
   const std::string path = LandfillBookPath();
   pugi::xml_document doc;
   if (FileExists(path.c_str()) && !LoadXmlFile(doc, path.c_str())) {
-    ++f.torn;
+    Torn(f, path);
     return;
   }
   std::map<std::string, int> count;
@@ -1639,7 +1650,7 @@ void CheckPayers(const Journals& j, Faults& f) {
   for (int i = 0; i < kPayers; ++i) {
     C_org payer;
     if (!payer.Load(PayerKey(i))) {
-      ++f.torn;
+      Torn(f, "payer " + std::to_string(i));
       continue;
     }
     std::map<std::string, std::string> notes;  // GUID -> NOTE
@@ -1671,7 +1682,7 @@ void CheckContracts(const Journals& j, Faults& f) {
   for (int i = 0; i < kContracts; ++i) {
     _DOG_LIST list;
     if (!list.LoadContracts(ContractFilePath(ClientKey(i)))) {
-      ++f.torn;
+      Torn(f, "contracts of client " + std::to_string(i));
       continue;
     }
     for (_DOG_REC& dog : list.dog_v) {
@@ -1695,14 +1706,14 @@ void CheckArchives(const Journals& j, Faults& f) {
   for (int i = 0; i < kEnterprises; ++i) {
     C_ARCH archive;
     if (!archive._load(EnterpriseKey(i), 1) || archive._GROUP_v.size() != 1) {
-      ++f.torn;
+      Torn(f, "the archive of " + std::string(EnterpriseKey(i).GetString()));
       continue;
     }
     const C_ARCH_GROUP& group = archive._GROUP_v[0];
     if (!Allowed(j, "A " + std::to_string(i), std::to_string(GroupHash(group)))) ++f.lost;
     for (const FindEntry& entry : FindFiles(group._G_FOLDER + "*")) {
       if (entry.isDirectory || entry.name == "index_group.xml" || entry.name.Left(7) == ".~vorun" ||
-          entry.name.Right(5) == "_lock")
+          IsLockName(entry.name))
         continue;
       ZipHandle zip = ZipOpenArchive(group._G_FOLDER + entry.name);
       ZipEntryInfo info;
@@ -1729,7 +1740,7 @@ std::string DropOfName(const std::string& name) {
 void CheckDrops(const Journals& j, Faults& f) {
   C_ARCH archive;
   if (!archive._load(kDropKey, 1)) {
-    ++f.torn;
+    Torn(f, "the archive of the drops");
     return;
   }
   std::map<std::pair<int32_t, int>, int> groups;  // (kind, year) -> groups
@@ -1741,7 +1752,7 @@ void CheckDrops(const Journals& j, Faults& f) {
     }
   for (int32_t type : {ARCH_TYPE_STATEMENTS, ARCH_TYPE_SETTLEMENT_DOCS, ARCH_TYPE_NOTICES})
     for (int year : kDropYears)
-      if (!groups.count({type, year})) ++f.torn;
+      if (!groups.count({type, year})) Torn(f, "no drop group of kind " + std::to_string(type) + " and year " + std::to_string(year));
   std::map<std::string, int> indexed;  // drop version -> files
   for (const C_ARCH_GROUP& group : archive._GROUP_v) {
     std::set<std::string> named;
@@ -1760,7 +1771,7 @@ void CheckDrops(const Journals& j, Faults& f) {
     }
     for (const FindEntry& entry : FindFiles(group._G_FOLDER + "*")) {
       if (entry.isDirectory || entry.name == "index_group.xml" || entry.name.Left(7) == ".~vorun" ||
-          entry.name.Right(5) == "_lock" || named.count(entry.name.GetString()))
+          IsLockName(entry.name) || named.count(entry.name.GetString()))
         continue;
       ZipHandle zip = ZipOpenArchive(group._G_FOLDER + entry.name);
       ZipEntryInfo info;
@@ -1801,7 +1812,7 @@ void CheckDocumentLists(const Journals& j, Faults& f) {
     DocumentList list;
     list.key = DocPayerKey(i);
     if (!list.LoadDocList("") && FileExists(list.DocListFileName())) {
-      ++f.torn;
+      Torn(f, list.DocListFileName().GetString());
       continue;
     }
     const std::string added = "L " + std::to_string(i), deleted = "X " + std::to_string(i);
@@ -1853,7 +1864,7 @@ void CheckDocumentEdits(const Journals& j, Faults& f) {
 void CheckHistory(const Journals& j, Faults& f) {
   EnterpriseFile site = HistorySite();
   if (!site.read_log() && FileExists(site.log_path)) {
-    ++f.torn;
+    Torn(f, site.log_path.GetString());
     return;
   }
   std::set<std::string> held;
@@ -1939,7 +1950,7 @@ void CheckNoticeExports(const Journals& j, Faults& f) {
     if (file.rfind("Q ", 0) != 0) continue;
     C_org payer;
     if (!payer.Load(PayerKey(std::atoi(file.c_str() + 2)))) {
-      ++f.torn;
+      Torn(f, "payer of " + file);
       continue;
     }
     for (const std::string& guid : guids) {
@@ -1983,7 +1994,7 @@ void CheckNoticeNumbers(const Journals& j, Faults& f) {
 void CheckRevenuePlan(const Journals& j, Faults& f) {
   RevenuePlan plan;
   if (!plan.Load() && FileExists(RevenuePlan::FilePath())) {
-    ++f.torn;
+    Torn(f, RevenuePlan::FilePath().str());
     return;
   }
   for (int slot = 0; slot < kMaxWorkers; ++slot) {
@@ -2088,10 +2099,12 @@ void CheckLeftovers(const Run& run, Faults& f) {
   const auto free = [&](const CString& lockPath) {
     ++f.leftLocks;
     FileLock lock;
-    if (lock.WaitLockNamed(lockPath, "check", static_cast<int>(StuckAfter().count()), false))
+    if (lock.WaitLockNamed(lockPath, "check", static_cast<int>(StuckAfter().count()), false)) {
       lock.Unlock();
-    else
+    } else {
+      std::fprintf(stderr, "a lock left behind is not free: %s\n", lockPath.GetString());
       ++f.stuck;
+    }
   };
   for (const auto& entry : entries) {
     const CString path = entry.path().c_str();
@@ -2099,7 +2112,8 @@ void CheckLeftovers(const Run& run, Faults& f) {
     if (path.Find("_lock~") >= 0 && name.Find("_lock~") < 0) continue;  // within a gate or a marker
     const bool folder = entry.is_directory(error);
     const CString gated = path.Left(path.GetLength() - 1);
-    if (folder && name.Right(6) == "_lock~") {
+    // A gate is a claim folder, or a file where exclusive creates reach the server.
+    if (name.Right(6) == "_lock~") {
       if (!FileExists(gated)) free(gated);
     } else if (folder && name.Find("_lock~") >= 0) {
       ++f.leftMarkers;
