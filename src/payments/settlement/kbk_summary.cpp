@@ -156,11 +156,23 @@ void MunicipalityCodes::FixPayment(PaymentRecord& payment) {
   std::string key = payment.O.str();
   key += '\n';
   key += payment.M.str();
-  const Fix& fix = fixes_.Get(key, [&payment] {
+  Fix fix;
+  bool known = false;
+  {
+    const std::shared_lock<std::shared_mutex> reading(lock_);
+    const auto at = fixes_.find(key);
+    known = at != fixes_.end();
+    if (known) fix = at->second;
+  }
+  if (!known) {
     _OKTMO_REC found = OKTMO_SPR.FindMunicipalityByOkato(payment.O, false);
     if (found._stat == 0) found = OKTMO_SPR.FindMunicipality(payment.M, false);
-    return Fix{found._stat != 0, found.O, found.M};
-  });
+    fix.found = found._stat != 0;
+    fix.O = found.O;
+    fix.M = found.M;
+    const std::unique_lock<std::shared_mutex> writing(lock_);
+    fixes_.try_emplace(std::move(key), fix);
+  }
   if (!fix.found) return;
   if (fix.O != payment.O) payment.O = fix.O;
   if (payment.M.IsEmpty()) payment.M = fix.M;

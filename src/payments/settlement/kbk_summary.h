@@ -7,10 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "common/run_lookups.h"
 #include "model/enterprise_data.h"
 #include "payments/c_org.h"
 #include "payments/hist_item.h"
@@ -78,7 +79,8 @@ class MunicipalityCodes {
     CString O, M;
   };
   MunicipalityLookups places_;
-  RunLookups<Fix> fixes_;  // by OKATO and OKTMO
+  std::shared_mutex lock_;
+  std::unordered_map<std::string, Fix> fixes_;
 };
 
 class KbkSummary {
