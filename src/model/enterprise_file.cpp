@@ -435,7 +435,7 @@ void ReadEnterpriseSiteFiles(const char* key, EnterpriseSiteFiles& sites) {
   FoundSites found;
   const CString pattern = DataFilePattern(key);
   if (!pattern.IsEmpty())
-    for (const FindEntry& entry : FindFiles(pattern))
+    for (const FindEntry& entry : FindNames(pattern))
       if (!entry.isDirectory) AddFoundSite(entry.name, key, found);
   ReadFoundSites(std::move(found), nullptr, sites);
 }

@@ -151,6 +151,46 @@ TEST_F(SettlementTest, RepeatedTextsAreFiledUnderTheirOwnFilters) {
   EXPECT_EQ(trace.Entries().size(), 2u);
 }
 
+// Items that follow one another with the same texts go where the first went, also after
+// items of other entries and nodes, and a table filled again makes its nodes anew.
+TEST_F(SettlementTest, RepeatedTextsFindTheirEntryAmongOthers) {
+  C_AS2_History h;
+  const auto push = [&](const char* kpp, const char* oktmo, double amount) {
+    PaymentRecord p = Payment(kStac, amount, 2019, 1, oktmo);
+    p.K = kpp;
+    return h.push_pp(p, 0, 0, "", {});
+  };
+  const struct {
+    const char *kpp, *oktmo;
+  } pushes[] = {{"520101001", "22701000000"}, {"520101001", "22701000000"}, {"520102001", "22701000000"},
+                {"520101001", "22701000000"}, {"520101001", "22702000001"}, {"520101001", "22702000001"},
+                {"520102001", "22702000001"}, {"520101001", "22701000002"}};
+  for (size_t i = 0; i < std::size(pushes); ++i) ASSERT_TRUE(push(pushes[i].kpp, pushes[i].oktmo, 1 << i));
+  const _HIST_KBK& stac = h.groups[1];
+  ASSERT_EQ(stac.nodes.size(), 2u);
+  EXPECT_EQ(stac.nodes[0].oktmo, "22701000");
+  EXPECT_EQ(stac.nodes[0].pl_total, 1 + 2 + 4 + 8 + 128);
+  EXPECT_EQ(stac.nodes[1].oktmo, "22702000");
+  EXPECT_EQ(stac.nodes[1].pl_total, 16 + 32 + 64);
+  const auto paid = [](const _HIST_KPP& entry) {
+    double sum = 0;
+    for (const _HIST_ITEM& item : entry.periods.at(0).pl_items) sum += item.amount;
+    return std::pair(entry.kpp, sum);
+  };
+  ASSERT_EQ(stac.nodes[0].kpps.size(), 2u);
+  EXPECT_EQ(paid(stac.nodes[0].kpps[0]), std::pair(CString("520101001"), 1.0 + 2 + 8 + 128));
+  EXPECT_EQ(paid(stac.nodes[0].kpps[1]), std::pair(CString("520102001"), 4.0));
+  ASSERT_EQ(stac.nodes[1].kpps.size(), 2u);
+  EXPECT_EQ(paid(stac.nodes[1].kpps[0]), std::pair(CString("520101001"), 16.0 + 32));
+  EXPECT_EQ(paid(stac.nodes[1].kpps[1]), std::pair(CString("520102001"), 64.0));
+  h.init();
+  ASSERT_TRUE(push("520102001", "22702000001", 5));
+  ASSERT_TRUE(push("520102001", "22702000001", 6));
+  ASSERT_EQ(h.groups[1].nodes.size(), 1u);
+  EXPECT_EQ(h.groups[1].nodes[0].oktmo, "22702000");
+  EXPECT_EQ(paid(h.groups[1].nodes[0].kpps.at(0)), std::pair(CString("520102001"), 11.0));
+}
+
 TEST_F(SettlementTest, AccrualItemsOfADeclaration) {
   C_AS2_History h;
   EXPECT_FALSE(h.push_decl(_DECL_OBJ_CALC(), 0, 0, "", {}, 0, 0));

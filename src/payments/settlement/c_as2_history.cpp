@@ -122,8 +122,9 @@ namespace c_as2_history {
 
 // A period gets its items a few at a time (a payment or two, a charge per site): room for
 // several at the first spares moving them at every doubling.
-_HIST_ITEM& NewItem(std::vector<_HIST_ITEM>& items) {
-  if (items.empty()) items.reserve(3);
+constexpr size_t kFirstRoom = 3;
+_HIST_ITEM& NewItem(std::vector<_HIST_ITEM>& items, size_t room = kFirstRoom) {
+  if (items.empty()) items.reserve(room);
   return items.emplace_back();
 }
 
@@ -172,17 +173,17 @@ bool _HIST_KPP::sum_balance(double& out, int16_t y, int16_t q) const {
 }
 
 std::vector<_HIST_ITEM>* _HIST_OKTMO::items_for(uint16_t type, double amount, const CString& kpp, uint16_t year,
-                                                 uint16_t quarter) {
+                                                 uint16_t quarter, size_t& entry) {
   if (type == 1)
     pl_total += amount;
   else
     nach_total += amount;
-  for (_HIST_KPP& entry : kpps) {
-    if (entry.kpp == kpp) return entry.items_for(type, year, quarter);
+  if (entry >= kpps.size()) {
+    entry = 0;
+    while (entry < kpps.size() && kpps[entry].kpp != kpp) ++entry;
+    if (entry == kpps.size()) kpps.emplace_back().kpp = kpp;
   }
-  _HIST_KPP& fresh = kpps.emplace_back();
-  fresh.kpp = kpp;
-  return fresh.items_for(type, year, quarter);
+  return kpps[entry].items_for(type, year, quarter);
 }
 
 bool _HIST_OKTMO::sum_nach(double& out, int16_t y, int16_t q) const {
@@ -199,12 +200,20 @@ bool _HIST_OKTMO::sum_balance(double& out, int16_t y, int16_t q) const {
 
 std::vector<_HIST_ITEM>* _HIST_KBK::items_for(uint16_t type, double amount, const CString& oktmo,
                                                const CString& kpp, uint16_t year, uint16_t quarter) {
-  for (_HIST_OKTMO& node : nodes) {
-    if (c_as2_history::SameFirst(node.oktmo, oktmo, 8)) return node.items_for(type, amount, kpp, year, quarter);
+  _HIST_PLACE place;
+  return items_for(type, amount, oktmo, kpp, year, quarter, place);
+}
+
+std::vector<_HIST_ITEM>* _HIST_KBK::items_for(uint16_t type, double amount, const CString& oktmo,
+                                               const CString& kpp, uint16_t year, uint16_t quarter,
+                                               _HIST_PLACE& place) {
+  if (place.node >= nodes.size()) {
+    place.node = 0;
+    while (place.node < nodes.size() && !c_as2_history::SameFirst(nodes[place.node].oktmo, oktmo, 8)) ++place.node;
+    if (place.node == nodes.size()) nodes.emplace_back().oktmo = oktmo.Left(8);
+    place.entry = SIZE_MAX;
   }
-  _HIST_OKTMO& fresh = nodes.emplace_back();
-  fresh.oktmo = oktmo.Left(8);
-  return fresh.items_for(type, amount, kpp, year, quarter);
+  return nodes[place.node].items_for(type, amount, kpp, year, quarter, place.entry);
 }
 
 bool _HIST_KBK::add(_HIST_ITEM&& item) {
@@ -261,9 +270,11 @@ bool _HIST_KBK::sum_balance(double& out, int16_t y, int16_t q) const {
 
 // ---- The table ----
 
-void C_AS2_History::init() {
+void C_AS2_History::init(size_t sites) {
   formations_.clear();
   last_filing_.group = -1;
+  // A payer of many sites has them in several municipalities: the room is kept modest.
+  accrual_room_ = std::clamp<size_t>(sites, c_as2_history::kFirstRoom, 16);
   // The texts are written over where they stand, so a table filled again keeps their room.
   for (int i = 0; i < kGroupCount; ++i) {
     groups[i].nodes.clear();
@@ -300,7 +311,7 @@ int C_AS2_History::group_of(CString& oktmo, CString& kpp, const CString& kbk, co
   return -1;
 }
 
-const C_AS2_History::Filing& C_AS2_History::filing_of(const CString& kbk, const CString& oktmo, const CString& kpp,
+C_AS2_History::Filing& C_AS2_History::filing_of(const CString& kbk, const CString& oktmo, const CString& kpp,
                                                       const CString& kpp_prefix,
                                                       const std::vector<CString>& oktmo_list) {
   Filing& f = last_filing_;
@@ -309,6 +320,7 @@ const C_AS2_History::Filing& C_AS2_History::filing_of(const CString& kbk, const 
     return f;
   f.filed_oktmo = oktmo;
   f.filed_kpp = kpp;
+  f.place = _HIST_PLACE();
   f.group = group_of(f.filed_oktmo, f.filed_kpp, kbk, kpp_prefix, oktmo_list);
   if (f.group >= 0) {
     f.kbk = kbk;
@@ -323,12 +335,12 @@ const C_AS2_History::Filing& C_AS2_History::filing_of(const CString& kbk, const 
 _HIST_ITEM* C_AS2_History::new_item(uint16_t type, double amount, uint16_t year, uint16_t quarter,
                                     const CString& kbk, const CString& oktmo, const CString& kpp,
                                     const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
-  const Filing& filing = filing_of(kbk, oktmo, kpp, kpp_prefix, oktmo_list);
+  Filing& filing = filing_of(kbk, oktmo, kpp, kpp_prefix, oktmo_list);
   if (filing.group < 0) return nullptr;
-  std::vector<_HIST_ITEM>* items =
-      groups[filing.group].items_for(type, amount, filing.filed_oktmo, filing.filed_kpp, year, quarter);
+  std::vector<_HIST_ITEM>* items = groups[filing.group].items_for(type, amount, filing.filed_oktmo, filing.filed_kpp,
+                                                                  year, quarter, filing.place);
   if (items == nullptr) return nullptr;
-  _HIST_ITEM& item = c_as2_history::NewItem(*items);
+  _HIST_ITEM& item = c_as2_history::NewItem(*items, type == 2 ? accrual_room_ : c_as2_history::kFirstRoom);
   item.type = type;
   item.amount = amount;
   item.year = year;

@@ -4,6 +4,7 @@
 // group, by the OKTMO of the budget formation (first eight characters), by KPP and by
 // period. Every sum that leaves the tree is rounded to kopecks at each level.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -53,12 +54,21 @@ struct _HIST_OKTMO {
 
   void clear() { *this = _HIST_OKTMO(); }
   // The same by the KPP, the entry made when missing and the item's amount added to the
-  // node's totals.
+  // node's totals; entry is the place of the KPP's entry, found and set when it is not
+  // below the count of entries.
   std::vector<_HIST_ITEM>* items_for(uint16_t type, double amount, const CString& kpp, uint16_t year,
-                                     uint16_t quarter);
+                                     uint16_t quarter, size_t& entry);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
+};
+
+// Where the node and the entry of an item's OKTMO and KPP stand in their group; a place
+// beyond the lists is not found yet. Nodes and entries are only added to, so a place
+// found stays theirs until the group is cleared.
+struct _HIST_PLACE {
+  size_t node = SIZE_MAX;
+  size_t entry = SIZE_MAX;
 };
 
 struct _HIST_KBK {
@@ -75,6 +85,10 @@ struct _HIST_KBK {
   // the OKTMO, the node made when missing.
   std::vector<_HIST_ITEM>* items_for(uint16_t type, double amount, const CString& oktmo, const CString& kpp,
                                      uint16_t year, uint16_t quarter);
+  // The same from the place of the OKTMO's node and KPP's entry, each found and set
+  // where it is not found yet.
+  std::vector<_HIST_ITEM>* items_for(uint16_t type, double amount, const CString& oktmo, const CString& kpp,
+                                     uint16_t year, uint16_t quarter, _HIST_PLACE& place);
   // Cells of every entry latest period first; nodes and entries keep their order.
   void sort_periods();
   // Whether the period has accrued or paid sums above a kopeck anywhere in the group.
@@ -121,8 +135,9 @@ class C_AS2_History {
   _HIST_KBK groups[kGroupCount];
 
   C_AS2_History() { init(); }
-  // The eight groups with their codes and names, without nodes.
-  void init();
+  // The eight groups with their codes and names, without nodes; sites, where given, is
+  // how many sites the accruals will come from, each giving a period a charge or two.
+  void init(size_t sites = 0);
   // Pads, filters and files one item; false when it was dropped.
   bool push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // A payment item of the record.
@@ -151,8 +166,9 @@ class C_AS2_History {
     std::vector<CString> oktmo_list;
     int group = -1;
     CString filed_oktmo, filed_kpp;
+    _HIST_PLACE place;  // of the filed texts in the group
   };
-  const Filing& filing_of(const CString& kbk, const CString& oktmo, const CString& kpp, const CString& kpp_prefix,
+  Filing& filing_of(const CString& kbk, const CString& oktmo, const CString& kpp, const CString& kpp_prefix,
                           const std::vector<CString>& oktmo_list);
   // A new item of the type, period and texts made in its cell, with its texts as filed;
   // nullptr when it is left out. The caller fills in the rest of it.
@@ -172,6 +188,7 @@ class C_AS2_History {
   std::unordered_map<std::string, CString> formations_;  // by settlement code, until init
   CString last_code_, last_formation_;  // the code looked up last and its formation
   Filing last_filing_;
+  size_t accrual_room_ = 0;  // the room a period's first accrual makes for those to come
 };
 
 // The value of a text that is a plain number (blanks and leading zeros aside); else 0.

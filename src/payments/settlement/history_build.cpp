@@ -61,7 +61,7 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
                               uint16_t last_year, uint16_t last_quarter, uint16_t waste_upto_year,
                               uint16_t waste_upto_quarter, const CString& kpp_prefix, const std::vector<CString>& oktmo_list,
                               int32_t mode, uint16_t merge_kinds, uint16_t nach_detail) {
-  table.init();
+  table.init(sites.size());
   PeriodRange range;
   range.BuildPeriodList(static_cast<int16_t>(first_year), static_cast<int16_t>(first_quarter),
                         static_cast<int16_t>(last_year), static_cast<int16_t>(last_quarter));
@@ -103,7 +103,13 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
 
 _HIST_DECL KbkSummary::PeriodAccruals(size_t site, PeriodData& period) {
   EnterpriseData& data = sites[site];
-  if (period_items_.size() < sites.size()) period_items_.resize(sites.size());
+  if (period_items_.size() < sites.size()) {
+    period_items_.resize(sites.size());
+    // Each period made gives a charge at least: room for those of every period at once.
+    size_t periods = 0;
+    for (const EnterpriseData& s : sites) periods += s.OTP_v.size();
+    made_charges_.reserve(periods);
+  }
   std::vector<MadeCharges>& made = period_items_[site];
   if (made.size() < data.OTP_v.size()) made.resize(data.OTP_v.size());
   MadeCharges& kept = made[static_cast<size_t>(&period - data.OTP_v.data())];
