@@ -160,7 +160,9 @@ class C_AS2_History {
                const std::vector<CString>& oktmo_list) const;
   // The group and the filed texts of an item's texts under the filters (group_of), and
   // the texts they were found for: a payer's items mostly share them, so the last are
-  // kept, until init, like the formations. A group of -1 is never kept.
+  // kept, until init, like the formations. A group of -1 is never kept. The place of
+  // the filed texts in their group stays theirs since the pushes only add to the
+  // groups, and init alone clears them.
   struct Filing {
     CString kbk, oktmo, kpp, kpp_prefix;
     std::vector<CString> oktmo_list;
