@@ -138,7 +138,7 @@ bool ProgramFolderOnShare(const char* path) {
   const char* slash = nullptr;
   for (const char* p = path; *p; ++p)
     if (*p == '/' || *p == '\\') slash = p;
-  return FolderOnShare(slash ? std::string(path, slash + 1).c_str() : ".");
+  return FolderOnShare(slash ? std::string_view(path, static_cast<size_t>(slash + 1 - path)) : std::string_view("."));
 }
 
 // The last name of a native path.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,7 +80,7 @@ const Mount* Covering(const std::vector<Mount>& mounts, const Mount* over, const
   return over;
 }
 
-bool Fuse(const std::string& type) { return type == "fuse" || type.rfind("fuse.", 0) == 0; }
+bool Fuse(std::string_view type) { return type == "fuse" || type.starts_with("fuse."); }
 
 // The type and option of a mount that keeps byte-range locks to its client, or empty: a
 // FUSE client (those over SFTP, over SMB through libsmbclient and of the desktop's virtual
@@ -96,35 +97,42 @@ std::string LocalLocks(const FolderFileSystem& system) {
   return std::string();
 }
 
-bool Networked(const std::string& type) {
-  if (Fuse(type)) return true;
-  for (const char* network : {"cifs", "smb3", "smbfs", "nfs", "nfs4", "9p", "ceph", "afs", "glusterfs", "lustre",
-                              "ncpfs", "coda", "davfs"})
-    if (type == network) return true;
-  return false;
+bool Networked(std::string_view type) {
+  static constexpr std::string_view kNetworked[] = {"cifs", "smb3", "smbfs",     "nfs",    "nfs4",  "9p",  "ceph",
+                                                    "afs",  "glusterfs", "lustre", "ncpfs", "coda", "davfs"};
+  return Fuse(type) || std::find(std::begin(kNetworked), std::end(kNetworked), type) != std::end(kNetworked);
 }
 
-// The file system of a folder as this program's mounts give it, each folder read once.
-// The folder is a path as on disk or, where asOnDisk is false, as the program spells it;
-// it is judged without the table's lock held: finding its spelling on disk may look up a
-// folder above it.
-FolderFileSystem OwnFileSystemOf(const char* folder, bool asOnDisk = false) {
+// Folders' paths as keys that a view of a path finds without a copy of it.
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+};
+
+// The file system of a folder as this program's mounts give it, each folder read once
+// (every header read asks for its folder). The folder is a path as on disk or, where
+// asOnDisk is false, as the program spells it; it is judged without the table's lock
+// held: finding its spelling on disk may look up a folder above it. A folder of no known
+// file system gets one without a type.
+const FolderFileSystem& OwnFileSystemOf(std::string_view folder, bool asOnDisk = false) {
+  static const FolderFileSystem kNone;
   static std::mutex mutex;
-  static std::unordered_map<std::string, FolderFileSystem> judged;
+  static std::unordered_map<std::string, FolderFileSystem, PathHash, std::equal_to<>> judged;
   {
     std::lock_guard<std::mutex> hold(mutex);
     const auto found = judged.find(folder);
-    if (found != judged.end()) return found->second;
+    if (found != judged.end()) return found->second;  // entries stay where they are
   }
   // A folder that is not there has no file system: the table is not read for it.
+  const std::string path(folder);
   char real[PATH_MAX];
-  if (!realpath(folder, real) && (asOnDisk || !realpath(NativePath(folder).c_str(), real))) return FolderFileSystem();
+  if (!realpath(path.c_str(), real) && (asOnDisk || !realpath(NativePath(path.c_str()).c_str(), real))) return kNone;
   std::string mountinfo;
-  if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return FolderFileSystem();
-  const FolderFileSystem system = SystemAt(mountinfo, real);
+  if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return kNone;
+  FolderFileSystem system = SystemAt(mountinfo, real);
+  if (system.type.empty()) return kNone;
   std::lock_guard<std::mutex> hold(mutex);
-  if (!system.type.empty()) judged.emplace(folder, system);
-  return system;
+  return judged.emplace(path, std::move(system)).first->second;
 }
 
 }  // namespace
@@ -156,11 +164,11 @@ std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folde
 }
 
 bool LocksReachOtherMachines(const char* folder) {
-  const FolderFileSystem system = OwnFileSystemOf(folder);
+  const FolderFileSystem& system = OwnFileSystemOf(folder);
   return !system.type.empty() && LocalLocks(system).empty();
 }
 
-bool FolderOnShare(const char* folder) { return Networked(OwnFileSystemOf(folder).type); }
+bool FolderOnShare(std::string_view folder) { return Networked(OwnFileSystemOf(folder).type); }
 
 bool FolderOnShareAsOnDisk(const char* folder) { return Networked(OwnFileSystemOf(folder, true).type); }
 
@@ -175,11 +183,11 @@ bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::tim
 }
 
 bool OnLocalDisk(const char* folder) {
-  const std::string type = OwnFileSystemOf(folder).type;
+  const std::string& type = OwnFileSystemOf(folder).type;
   return !type.empty() && !Networked(type);
 }
 
 bool CreatesExclusively(const char* folder) {
-  const std::string type = OwnFileSystemOf(folder).type;
+  const std::string& type = OwnFileSystemOf(folder).type;
   return !type.empty() && !Fuse(type);
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 struct FolderFileSystem {
   std::string type;     // "ext4", "cifs", "fuse.smbnetfs"; empty when no mount holds the folder
@@ -33,7 +34,7 @@ std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folde
 bool LocksReachOtherMachines(const char* folder);
 // Whether it lies on a file server's share: a network file system or a FUSE client. The
 // folder may be given as on disk or as the program spells it.
-bool FolderOnShare(const char* folder);
+bool FolderOnShare(std::string_view folder);
 // A share's client may fail any call with EIO for a moment (smbnetfs fails every call on
 // its mount for a second or more after one of its requests went wrong): whether a call on
 // the folder that failed with the error is to be made again, once this has paused; false
