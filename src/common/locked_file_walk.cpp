@@ -8,7 +8,7 @@ void ForEachLockedFile(const CString& folder, const char* pattern, const char* s
                        BulkProgress* progress, BatchOutcome& outcome,
                        const std::function<void(const CString& path)>& step) {
   int count = 0;
-  for (const FindEntry& entry : FindFiles(folder + pattern)) {
+  for (const FindEntry& entry : FindNames(folder + pattern)) {
     if (entry.isDirectory) continue;
     UiPumpMessages();
     CString text;

@@ -582,7 +582,7 @@ int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
   while (padded.GetLength() < kKeyLength) padded = "0" + padded;
   const CString pattern = DataFilePattern(padded);
   if (pattern.IsEmpty()) return 0;
-  for (const FindEntry& entry : FindFiles(pattern)) {
+  for (const FindEntry& entry : FindNames(pattern)) {
     // Only the exact form "<key>_NNNN.xml": the search's "????" also takes "1xyz".
     if (entry.isDirectory || SiteNumberOfName(entry.name, padded) < 0) continue;
     EnterpriseFile file;
@@ -590,6 +590,16 @@ int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
   }
   SortEnterpriseFiles(list);
   return static_cast<int>(list.size());
+}
+
+std::vector<CString> EnterpriseFilesOf(const CString& key) {
+  std::vector<CString> paths;
+  if (!IsSafePathKey(key)) return paths;
+  CString pattern;
+  pattern.Format("%s%s_????.xml", _base_patch.GetString(), key.GetString());
+  for (const FindEntry& entry : FindNames(pattern))
+    if (!entry.isDirectory) paths.push_back(_base_patch + entry.name);
+  return paths;
 }
 
 namespace {

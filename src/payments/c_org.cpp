@@ -218,7 +218,7 @@ bool C_org::HasDataFiles() const {
   if (key.IsEmpty()) return false;
   CString pattern;
   pattern.Format("%s%s%s", _base_patch.GetString(), key.GetString(), "_????.xml");
-  return !FindFiles(pattern).empty();
+  return !FindNames(pattern).empty();
 }
 
 bool C_org::HasPaymentInYear(int16_t year, bool usePeriodRule) const {

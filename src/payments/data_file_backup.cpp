@@ -11,7 +11,7 @@
 namespace data_file_backup {
 
 bool AlreadyKept(const char* prefix, const CString& name, const std::string& bytes) {
-  for (const FindEntry& entry : FindFiles(_kazn_src + prefix + "_*_" + name)) {
+  for (const FindEntry& entry : FindNames(_kazn_src + prefix + "_*_" + name)) {
     std::string kept;
     if (!entry.isDirectory && ReadWholeFile(_kazn_src + entry.name, kept) && kept == bytes) return true;
   }

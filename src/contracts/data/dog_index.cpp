@@ -59,7 +59,7 @@ bool RemoveDocNumber(std::vector<NumberKey>& list, const NumberKey& wanted) {
 
 std::vector<ContractFileStamp> StampContractFiles() {
   std::vector<ContractFileStamp> stamps;
-  for (const FindEntry& entry : FindFiles(_dog_patch + kContractFileNames)) {
+  for (const FindEntry& entry : FindNames(_dog_patch + kContractFileNames)) {
     struct stat st;
     // As the server has it: a share's client would give what it kept of another's change.
     if (entry.isDirectory || !FreshStat(NativePath(_dog_patch + entry.name).c_str(), st)) continue;

@@ -93,7 +93,7 @@ bool IsTaskFolderName(const CString& name) {
 
 void LoadTaskTypes(std::vector<TaskType>& list) {
   list.clear();
-  for (const FindEntry& entry : FindFiles(_task_patch + "*")) {
+  for (const FindEntry& entry : FindNames(_task_patch + "*")) {
     const CString& name = entry.name;
     if (!entry.isDirectory || !IsTaskFolderName(name)) continue;
     const long number = std::atol(name.Left(7));

@@ -350,7 +350,7 @@ bool C_ARCH::_save() {
 int32_t C_ARCH::HighestGroupId(const C_ARCH& stored) {
   // A group folder is named by its number, an underscore and its creation time.
   int32_t highest = std::max(stored._LAST_G_ID, _LAST_G_ID);
-  for (const FindEntry& entry : FindFiles(GetFolder() + "*"))
+  for (const FindEntry& entry : FindNames(GetFolder() + "*"))
     if (entry.isDirectory) highest = std::max(highest, xml_text::Int32(entry.name.GetString()));
   for (const C_ARCH_GROUP& other : _GROUP_v) highest = std::max(highest, other._G_ID);
   return highest;

@@ -56,7 +56,7 @@ std::vector<CString> KeyedFiles(const CString& folder, const CString& inn, const
     if (IsSafePathKey(inn)) paths.push_back(folder + inn + suffix);
     return paths;
   }
-  for (const FindEntry& entry : FindFiles(folder + "????????????" + suffix))
+  for (const FindEntry& entry : FindNames(folder + "????????????" + suffix))
     if (!entry.isDirectory) paths.push_back(folder + entry.name);
   return paths;
 }

@@ -24,19 +24,9 @@ std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter
   return KeysOfTitles(ListEnterpriseTitles(innFilter));
 }
 
-std::vector<CString> EnterpriseFilesOf(const CString& key) {
-  std::vector<CString> paths;
-  if (!IsSafePathKey(key)) return paths;
-  CString pattern;
-  pattern.Format("%s%s_????.xml", _base_patch.GetString(), key.GetString());
-  for (const FindEntry& entry : FindFiles(pattern))
-    if (!entry.isDirectory) paths.push_back(_base_patch + entry.name);
-  return paths;
-}
-
 std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys) {
   std::map<std::string, std::vector<CString>> byKey;
-  for (const FindEntry& entry : FindFiles(_base_patch + "*_????.xml"))
+  for (const FindEntry& entry : FindNames(_base_patch + "*_????.xml"))
     if (!entry.isDirectory && entry.name.GetLength() > 12 && entry.name[12] == '_')
       byKey[entry.name.Left(12).GetString()].push_back(_base_patch + entry.name);
   std::vector<CString> paths;

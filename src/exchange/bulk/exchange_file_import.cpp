@@ -33,7 +33,7 @@ std::vector<CString> ExchangeFilesOf(const CString& folder, bool subfolders) {
       continue;
     }
     const CString pattern = folder + "*" + extension;
-    for (const FindEntry& entry : FindFiles(pattern)) {
+    for (const FindEntry& entry : FindNames(pattern)) {
       // "*.xls" matches no ".xlsx" here: the kind is the whole extension.
       if (entry.isDirectory || entry.name.Right(static_cast<int>(strlen(extension))).CompareNoCase(extension) != 0)
         continue;

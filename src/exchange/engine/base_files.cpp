@@ -8,20 +8,10 @@
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "exchange/engine/vorun_xml_export.h"
+#include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
 
 namespace base_files {
-
-// The data files "<INN>_????.xml" of the data folder, in name order.
-std::vector<CString> DataFilesOf(const CString& inn) {
-  std::vector<CString> paths;
-  if (!IsSafePathKey(inn)) return paths;
-  CString pattern;
-  pattern.Format("%s%s_????.xml", _base_patch.GetString(), inn.GetString());
-  for (const FindEntry& entry : FindFiles(pattern))
-    if (!entry.isDirectory) paths.push_back(_base_patch + entry.name);
-  return paths;
-}
 
 // The four digits before ".xml".
 int32_t SiteNumberOf(const CString& path) { return std::atoi(path.Mid(path.GetLength() - 8, 4)); }
@@ -34,7 +24,7 @@ bool _VORUN_XML_EXPORT::_loadINN(CString inn, bool objects, bool contracts, bool
   expDOG = contracts;
   expFPL = payers;
   if (objects) {
-    for (const CString& path : DataFilesOf(inn)) {
+    for (const CString& path : EnterpriseFilesOf(inn)) {
       _ZERA_ITEM item;
       if (!item.ReadEnterpriseXml(path, false)) continue;
       item.OBJ.___I = SiteNumberOf(path);
@@ -44,7 +34,7 @@ bool _VORUN_XML_EXPORT::_loadINN(CString inn, bool objects, bool contracts, bool
   if (contracts && IsSafePathKey(inn)) {
     CString pattern;
     pattern.Format("%s%s_dog.xml", _dog_patch.GetString(), inn.GetString());
-    for (const FindEntry& entry : FindFiles(pattern)) {
+    for (const FindEntry& entry : FindNames(pattern)) {
       _DOG_LIST list;
       if (list.LoadContracts(_dog_patch + entry.name)) DOG_v.push_back(std::move(list));
     }
@@ -59,7 +49,7 @@ void _VORUN_XML_EXPORT::_loadBase() {
   for (const _ZERA_ITEM& item : zERA_v)
     if (std::find(inns.begin(), inns.end(), item.OBJ.INN) == inns.end()) inns.push_back(item.OBJ.INN);
   for (const CString& inn : inns) {
-    for (const CString& path : DataFilesOf(inn)) {
+    for (const CString& path : EnterpriseFilesOf(inn)) {
       _ZERA_ITEM base;
       if (!base.ReadEnterpriseXml(path, false)) continue;
       base.OBJ.set_S_from_M();

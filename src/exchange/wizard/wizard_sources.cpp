@@ -17,7 +17,7 @@ void AppendMatching(const CString& folder, const char* extension, bool nested, s
     WalkDirectory(folder, extension, files, false);
     return;
   }
-  for (const FindEntry& entry : FindFiles(folder + "*" + extension))
+  for (const FindEntry& entry : FindNames(folder + "*" + extension))
     if (!entry.isDirectory) files.push_back(folder + entry.name);
 }
 

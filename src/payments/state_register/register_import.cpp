@@ -19,7 +19,7 @@ bool TakeInnPrefix(const CString& typed, CString& prefix) {
 
 std::vector<CString> RegisterFiles(const CString& folder) {
   std::vector<CString> files;
-  for (const FindEntry& entry : FindFiles(folder + "\\*.xml"))
+  for (const FindEntry& entry : FindNames(folder + "\\*.xml"))
     if (!entry.isDirectory) files.push_back(folder + "\\" + entry.name);
   return files;
 }

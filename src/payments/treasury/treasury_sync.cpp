@@ -68,7 +68,7 @@ const TreasuryKindInfo& GetTreasuryKind(TreasuryKind kind) {
 std::vector<CString> ListTreasuryFiles(const CString& folder, TreasuryKind kind) {
   std::vector<CString> paths;
   if (folder.IsEmpty()) return paths;
-  for (const FindEntry& entry : FindFiles(folder + GetTreasuryKind(kind).pattern))
+  for (const FindEntry& entry : FindNames(folder + GetTreasuryKind(kind).pattern))
     if (!entry.isDirectory) paths.push_back(folder + "\\" + entry.name);
   return paths;
 }
