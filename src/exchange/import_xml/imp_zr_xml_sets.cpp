@@ -20,7 +20,7 @@ std::vector<CString> CalcXmlFolderFiles(const CString& folder, bool subfolders) 
     WalkDirectory(folder + "\\", ".xml", paths, false);
     return paths;
   }
-  for (const FindEntry& entry : FindFiles(folder + "\\*.xml"))
+  for (const FindEntry& entry : FindNames(folder + "\\*.xml"))
     if (!entry.isDirectory) paths.push_back(folder + "\\" + entry.name);
   return paths;
 }
