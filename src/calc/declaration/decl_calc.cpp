@@ -97,11 +97,6 @@ std::vector<WasteGroupRows> RowsByPlace(const EnterpriseData& ent, const WasteBl
   return groups;
 }
 
-// The enterprise's registration number as "%ld" writes it; empty when it has none.
-CString RegistrationText(const EnterpriseData& ent) {
-  return ent.RG >= 0 ? CString(std::to_string(ent.RG)) : CString();
-}
-
 bool IsMunicipalWaste(const WasteRow& row) { return row.O == 8 || row.O == 9; }
 
 // The rows of categories 8 and 9 go to groups of their own, listed in reverse order of
@@ -125,28 +120,6 @@ void SplitMunicipalWaste(const WasteBlock& ot, std::vector<WasteGroupRows> byPla
     }
   }
   std::reverse(groups_89.begin() + static_cast<std::ptrdiff_t>(first_89), groups_89.end());
-}
-
-// The group's rows copied under the permit header of OT.
-WasteGroup CopiedGroup(const WasteBlock& ot, const WasteGroupRows& rows) {
-  WasteGroup group;
-  WasteBlock& b = group.block;
-  b.R = ot.R;
-  b.RN = ot.RN;
-  b.RD = ot.RD;
-  b.RS = ot.RS;
-  b.RE = ot.RE;
-  b.ID = ot.ID;
-  b.R2 = ot.R2;
-  b.R2N = ot.R2N;
-  b.R2D = ot.R2D;
-  b.R2S = ot.R2S;
-  b.R2E = ot.R2E;
-  b.ID2 = ot.ID2;
-  b.rows.reserve(rows.rows.size());
-  for (const uint32_t r : rows.rows) b.rows.push_back(ot.rows[r]);
-  group.place = rows.place;
-  return group;
 }
 
 void SetHeader(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CALC& item) {
@@ -188,6 +161,33 @@ void SetHeader(const EnterpriseData& ent, const PeriodData& period, _DECL_OBJ_CA
 }
 
 }  // namespace
+
+// The enterprise's registration number as "%ld" writes it; empty when it has none.
+CString RegistrationText(const EnterpriseData& ent) {
+  return ent.RG >= 0 ? CString(std::to_string(ent.RG)) : CString();
+}
+
+// The group's rows copied under the permit header of OT.
+WasteGroup CopiedGroup(const WasteBlock& ot, const WasteGroupRows& rows) {
+  WasteGroup group;
+  WasteBlock& b = group.block;
+  b.R = ot.R;
+  b.RN = ot.RN;
+  b.RD = ot.RD;
+  b.RS = ot.RS;
+  b.RE = ot.RE;
+  b.ID = ot.ID;
+  b.R2 = ot.R2;
+  b.R2N = ot.R2N;
+  b.R2D = ot.R2D;
+  b.R2S = ot.R2S;
+  b.R2E = ot.R2E;
+  b.ID2 = ot.ID2;
+  b.rows.reserve(rows.rows.size());
+  for (const uint32_t r : rows.rows) b.rows.push_back(ot.rows[r]);
+  group.place = rows.place;
+  return group;
+}
 
 void _DECL_OBJ_CALC::copy_header(const _DECL_OBJ_CALC& s) {
   Y = s.Y;

@@ -53,11 +53,16 @@ struct WasteGroupRows {
   std::vector<uint32_t> rows;
 };
 
+// The group's rows copied under the permit header of OT.
+WasteGroup CopiedGroup(const WasteBlock& ot, const WasteGroupRows& rows);
+// The enterprise's registration number as "%ld" writes it; empty when it has none.
+CString RegistrationText(const EnterpriseData& ent);
+
 // What the charges by KBK of one site in one period are made of, by reference: the
 // site's codes and names as its item holds them, and the period's rows and declared
 // amounts.
 struct ChargeSource {
-  const CString& M;  // padded with "0" to 11 characters
+  const CString& M;  // the item's: padded with "0" to 11 characters (cut to 8 by the settlement)
   const CString& ent_K;
   const CString& RG;
   int32_t site_no;
@@ -75,6 +80,10 @@ struct ChargeSource {
 // The charges of the source by municipality and KBK, with the period's declared amounts
 // spread over them, in place of what charges held; returns their number (at least 1).
 int ChargesByKbk(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges);
+// The charges of the source undivided by KBK: the site's own and one for each other
+// municipality its waste is buried in (a zero one when it charges nothing), in place of
+// what charges held; returns their number.
+int ChargesOneKbk(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges);
 // Replaces the declared amounts of the split charges by the source's declared list.
 void SpreadDeclared(const ChargeSource& source, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges);
 

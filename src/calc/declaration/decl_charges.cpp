@@ -108,26 +108,27 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk() {
   return calc_charges_one_kbk(places);
 }
 
-int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
+int ChargesOneKbk(const ChargeSource& src, MunicipalityLookups& places, std::vector<_ACCRUAL_REC>& charges) {
   charges.clear();
+  const CString& M = src.M;
   const _OKTMO_REC& site = places.Find(M);
   _ACCRUAL_REC r;
   r.kbk = g_KbkGeneral;
-  r.ent_k = ent_K;
+  r.ent_k = src.ent_K;
   SetMunicipality(r, site);
-  r.rg = RG;
-  r.site_no = site_no;
-  for (const StationaryEmissionRow& row : ST.rows) {
+  r.rg = src.RG;
+  r.site_no = src.site_no;
+  for (const StationaryEmissionRow& row : src.stationary) {
     r.VP += row.pay_norm;
     r.VV += row.pay_temp;
     r.VS += row.pay_over;
   }
-  for (const MobileSourceRow& row : PR.rows) {
+  for (const MobileSourceRow& row : src.mobile) {
     r.P += row.amount;
     r.vehicles += row.UN;
   }
-  for (const DischargeBlock* block : {&VD, &LV}) {
-    for (const DischargeRow& row : block->rows) {
+  for (const std::vector<DischargeRow>* rows : {&src.discharge, &src.storm}) {
+    for (const DischargeRow& row : *rows) {
       r.SP += row.pay_norm;
       r.SV += row.pay_temp;
       r.SS += row.pay_over;
@@ -135,25 +136,25 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
     }
   }
   r.kor_copy = r.kor;
-  for (const WasteGroup& g : waste_groups)
+  for (const WasteGroup& g : src.waste)
     for (const WasteRow& row : g.block.rows) AddSiteWaste(row, M, r.OL, r.OS);
-  for (const WasteGroup& g : waste_groups_89)
+  for (const WasteGroup& g : src.waste_89)
     for (const WasteRow& row : g.block.rows) AddSiteWaste(row, M, r.tko_l, r.tko_s);
   r.total = Total(r);
   r.payable = r.total - r.kor < 0 ? 0 : r.total - r.kor;
   if (r.total > 0.005) {
-    r.site_name = name;
+    r.site_name = src.name;
     r.mun_name = site.N;
     charges.push_back(std::move(r));
   }
 
-  for (const CString* code : OtherCodes({&waste_groups, &waste_groups_89}, M)) {
+  for (const CString* code : OtherCodes({&src.waste, &src.waste_89}, M)) {
     _ACCRUAL_REC other;
-    other.ent_k = ent_K;
-    other.rg = RG;
-    other.site_no = site_no;
-    for (const std::vector<WasteGroup>* groups : {&waste_groups, &waste_groups_89}) {
-      const bool msw = groups == &waste_groups_89;
+    other.ent_k = src.ent_K;
+    other.rg = src.RG;
+    other.site_no = src.site_no;
+    for (const std::vector<WasteGroup>* groups : {&src.waste, &src.waste_89}) {
+      const bool msw = groups == &src.waste_89;
       for (const WasteGroup& g : *groups) {
         if (g.place.M != *code) continue;
         for (const WasteRow& row : g.block.rows) {
@@ -167,7 +168,7 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
     other.total = Total(other);
     other.payable = other.total;
     if (other.total > 0.005) {
-      other.site_name = name;
+      other.site_name = src.name;
       other.mun_name = places.Find(other.M).N;
       charges.push_back(std::move(other));
     }
@@ -175,15 +176,19 @@ int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
 
   if (charges.empty()) {
     _ACCRUAL_REC zero;
-    zero.ent_k = ent_K;
+    zero.ent_k = src.ent_K;
     SetMunicipality(zero, site);
-    zero.rg = RG;
-    zero.site_no = site_no;
-    zero.site_name = name;
+    zero.rg = src.RG;
+    zero.site_no = src.site_no;
+    zero.site_name = src.name;
     zero.mun_name = site.N;
     charges.push_back(std::move(zero));
   }
   return static_cast<int>(charges.size());
+}
+
+int _DECL_OBJ_CALC::calc_charges_one_kbk(MunicipalityLookups& places) {
+  return ChargesOneKbk(charge_source(), places, charges);
 }
 
 int _DECL_OBJ_CALC::calc_charges_by_kbk() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/amounts_only_recalc.h"
 #include "calc/declaration/decl_calc.h"
 #include "calc/period_recalc.h"
 #include "common/legal_forms.h"
@@ -46,20 +47,56 @@ void Cut8(CString& code) {
   if (code.GetLength() > 8) code = code.Left(8);
 }
 
-// The OKTMO and OKATO texts of a declaration item cut to eight characters.
-void CutCodes(_DECL_OBJ_CALC& item) {
-  Cut8(item.M);
-  for (_ACCRUAL_REC& r : item.charges) {
+void CutCharges(std::vector<_ACCRUAL_REC>& charges) {
+  for (_ACCRUAL_REC& r : charges) {
     Cut8(r.M);
     Cut8(r.O);
     Cut8(r.parent_oktmo);
   }
-  for (auto* groups : {&item.waste_groups, &item.waste_groups_89}) {
-    for (WasteGroup& g : *groups) {
-      Cut8(g.place.M);
-      for (WasteRow& row : g.block.rows) Cut8(row.place_oktmo);
-    }
+}
+
+void CutGroups(std::vector<WasteGroup>& groups) {
+  for (WasteGroup& g : groups) {
+    Cut8(g.place.M);
+    for (WasteRow& row : g.block.rows) Cut8(row.place_oktmo);
   }
+}
+
+// The OKTMO and OKATO texts of a declaration item cut to eight characters.
+void CutCodes(_DECL_OBJ_CALC& item) {
+  Cut8(item.M);
+  CutCharges(item.charges);
+  CutGroups(item.waste_groups);
+  CutGroups(item.waste_groups_89);
+}
+
+// The period's waste groups as its declaration item copies them, their codes cut.
+std::vector<WasteGroup> CutCopies(const WasteBlock& ot, const std::vector<WasteGroupRows>& rows) {
+  std::vector<WasteGroup> groups;
+  groups.reserve(rows.size());
+  for (const WasteGroupRows& group : rows) groups.push_back(CopiedGroup(ot, group));
+  CutGroups(groups);
+  return groups;
+}
+
+// The charges DeclareSites gives the site's latest period, made from the period's
+// sections where they are instead of from a declaration item: the year's settlement
+// reads only the charges. False when the declaration would have no item of it.
+bool SiteCharges(EnterpriseData& site, const PeriodData& latest, MunicipalityLookups& places,
+                 std::vector<_ACCRUAL_REC>& charges) {
+  std::vector<WasteGroupRows> rows, rows_89;
+  const PeriodData* period = _DECL_CALC::WasteGroupsOf(site, static_cast<uint16_t>(latest.Y),
+                                                       static_cast<uint16_t>(latest.K), latest.N, rows, rows_89);
+  if (period == nullptr) return false;
+  const std::vector<WasteGroup> waste = CutCopies(period->OT, rows), waste_89 = CutCopies(period->OT, rows_89);
+  CString M = PadCodeRight(site.M, 11);
+  Cut8(M);
+  const CString RG = RegistrationText(site);
+  ChargesOneKbk({M, site.K, RG, site.___I, site.N, site.INN, period->ST.rows, period->PRB.rows, period->VD.rows,
+                 period->LV.rows, waste, waste_89, period->PARAM.OP},
+                places, charges);
+  CutCharges(charges);
+  return true;
 }
 
 // The sites' and payments' OKTMO codes as the settlement files them: each the code of
@@ -405,15 +442,21 @@ YearSettlementTotals KbkSummary::SettleYearTotals(int16_t year, std::vector<Ente
     if (Counts(p)) PaymentPeriod(p, 1, y, q);
     if (y == year && q >= 1 && q <= 4) tables[q - 1].Of(p.M).paid[KbkGroupOfPayment(p)] += p.DP - p.DS;
   }
-  // Then the charges of each quarter, the whole-year declaration with the fourth.
+  // Then the charges of each quarter, the whole-year declaration with the fourth, as
+  // DeclareSites makes them; only their amounts are read.
+  const AmountsOnlyRecalc amountsOnly;
   bool computed[4] = {};
+  std::vector<_ACCRUAL_REC> charges;
   for (int16_t quarter = 1; quarter <= 5; ++quarter) {
     const int q = std::min<int>(quarter, 4) - 1;
-    _DECL_CALC result;
-    DeclareSites(keySites, year, quarter, result, codes.Places());
-    computed[q] = computed[q] || !result.items.empty();
-    for (_DECL_OBJ_CALC& item : result.items)
-      for (_ACCRUAL_REC& r : item.charges) tables[q].Of(r.M).accrued += r.payable;
+    for (EnterpriseData& site : keySites) {
+      PeriodData* period = LatestPeriod(site, year, quarter);
+      if (period == nullptr) continue;
+      RecalcPeriod(*period, site.M, site.S);
+      if (!SiteCharges(site, *period, codes.Places(), charges)) continue;
+      computed[q] = true;
+      for (_ACCRUAL_REC& r : charges) tables[q].Of(r.M).accrued += r.payable;
+    }
   }
   for (int q = 0; q < 4; ++q) totals.quarters[q] = tables[q].Totals(computed[q]);
   return totals;

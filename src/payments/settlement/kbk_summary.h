@@ -126,8 +126,8 @@ class KbkSummary {
   // The year of ComputeSettlement of the key without filters, from its sites (their
   // periods of that year are enough) and its payer file, both read already: the same
   // totals to the bit, without the tables. Any thread may make it of sites and a payer
-  // of its own; the sites' periods are recalculated, and the codes changed as the
-  // settlement changes them.
+  // of its own; the sites' periods are recalculated (their amounts alone, the rows'
+  // names left as read), and the codes changed as the settlement changes them.
   static YearSettlementTotals SettleYearTotals(int16_t year, std::vector<EnterpriseData>& keySites, C_org& payer,
                                                MunicipalityCodes& codes);
   // The totals of quarters 1-4 of the year (none computed when the year is absent).
