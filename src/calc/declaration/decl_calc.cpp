@@ -105,6 +105,14 @@ void SplitMunicipalWaste(const WasteBlock& ot, std::vector<WasteGroupRows> byPla
                          std::vector<WasteGroupRows>& groups, std::vector<WasteGroupRows>& groups_89) {
   const size_t first_89 = groups_89.size();
   const auto municipal = [&ot](uint32_t r) { return IsMunicipalWaste(ot.rows[r]); };
+  // Most periods have no such rows: their groups are taken whole, no place moved.
+  const auto holdsSome = [&](const WasteGroupRows& group) {
+    return std::any_of(group.rows.begin(), group.rows.end(), municipal);
+  };
+  if (groups.empty() && std::none_of(byPlace.begin(), byPlace.end(), holdsSome)) {
+    groups = std::move(byPlace);
+    return;
+  }
   for (WasteGroupRows& group : byPlace) {
     const size_t n = static_cast<size_t>(std::count_if(group.rows.begin(), group.rows.end(), municipal));
     if (n == 0) {
