@@ -1,14 +1,11 @@
 #include "common/period_dates.h"
 
 #include <algorithm>
-#include <ctime>
 
 CTime DayOf(const CTime& time) {
   if (time.GetTime() == 0) return CTime();
-  // One conversion gives the three fields (zero, as each field alone would give, when it fails).
-  std::tm local{};
-  time.GetLocalTm(local);
-  return CTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0);
+  const LocalDate local = LocalDateOf(time);
+  return CTime(local.year, local.month, local.day, 0, 0, 0);
 }
 
 int DaysInMonth(int month, int year) {

@@ -4,7 +4,6 @@
 
 #include <bitset>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -101,7 +100,8 @@ int PaymentRecord::GetPeriod(uint16_t& year, uint16_t& quarter) const {
   if (U == 4) {
     int16_t y = 0;
     int16_t q = 0;
-    MonthToQuarter(T.GetYear(), T.GetMonth(), y, q);
+    const LocalDate day = LocalDateOf(T);
+    MonthToQuarter(day.year, day.month, y, q);
     year = static_cast<uint16_t>(y);
     quarter = static_cast<uint16_t>(q);
     return 1;
@@ -110,19 +110,18 @@ int PaymentRecord::GetPeriod(uint16_t& year, uint16_t& quarter) const {
   if (T.GetTime() == 0) return 4;
   const CTime date = WorkingDate(OS, T);
   if (date.GetTime() == 0) return 4;
-  // The date broken down once: the conversion is the dearest step of a report's walk.
-  std::tm local{};
-  date.GetLocalTm(local);
-  const int month = local.tm_mon + 1;
-  const int dateYear = local.tm_year + 1900;
-  if (local.tm_mday <= 25 && (month == 1 || month == 4 || month == 7 || month == 10)) {
+  // The date converted once: the conversion is the dearest step of a report's walk.
+  const LocalDate local = LocalDateOf(date);
+  const int month = local.month;
+  const int dateYear = local.year;
+  if (local.day <= 25 && (month == 1 || month == 4 || month == 7 || month == 10)) {
     year = static_cast<uint16_t>(month == 1 ? dateYear - 1 : dateYear);
     quarter = static_cast<uint16_t>(month == 1 ? 4 : month / 3);
     return 3;
   }
   year = static_cast<uint16_t>(dateYear);
   if (year <= 2015) return 4;
-  if (const int named = YearsNamed(OS).First(CTime::GetCurrentTime().GetYear())) {
+  if (const int named = YearsNamed(OS).First(CurrentYear())) {
     year = static_cast<uint16_t>(named);
     quarter = 4;
     return 3;

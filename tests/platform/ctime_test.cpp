@@ -57,8 +57,9 @@ void ExpectLocalTimesAsTheLibrary() {
 
 TEST(CTime, LocalTimesEqualTheLibraryConversion) { ExpectLocalTimesAsTheLibrary(); }
 
-// The local date of a time, hour by hour over the 32-bit range (a step off the hour, so
-// that every minute of an hour of a change is met somewhere), as the C library gives it.
+// The local date of a time, field by field and in one conversion, hour by hour over the
+// 32-bit range (a step off the hour, so that every minute of an hour of a change is met
+// somewhere), as the C library gives it.
 TEST(CTime, LocalDatesEqualTheLibraryConversion) {
   for (int64_t t = INT32_MIN; t <= INT32_MAX; t += 3607) {
     const CTime time(static_cast<int32_t>(t));
@@ -68,6 +69,10 @@ TEST(CTime, LocalDatesEqualTheLibraryConversion) {
     ASSERT_EQ(time.GetYear(), tm.tm_year + 1900) << t;
     ASSERT_EQ(time.GetMonth(), tm.tm_mon + 1) << t;
     ASSERT_EQ(time.GetDay(), tm.tm_mday) << t;
+    const LocalDate date = LocalDateOf(time);
+    ASSERT_EQ(std::make_tuple(date.year, date.month, date.day),
+              std::make_tuple(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday))
+        << t;
     ASSERT_EQ(LocalDayNumber(time), (t + tm.tm_gmtoff - (t + tm.tm_gmtoff < 0 ? 86399 : 0)) / 86400) << t;
   }
 }

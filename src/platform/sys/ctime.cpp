@@ -29,17 +29,36 @@ time_t CLibraryLocalTime(int64_t year, int month, int day, int hour, int minute,
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
-// The date of the proleptic Gregorian calendar of a count of days from 1 January 1970.
-void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
+// A day count from 1 January 1970 placed in the calendar's 400-year cycles, which here
+// begin on 1 March: the cycle, the year within it and the day of that year. The parts
+// within a cycle are never negative, so they are divided unsigned.
+struct MarchDay {
+  int64_t era;
+  uint32_t year;
+  uint32_t day;
+};
+
+MarchDay MarchDayOf(int64_t z) {
   z += 719468;
   const int64_t era = FloorDiv(z, 146097);
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const auto doe = static_cast<uint32_t>(z - era * 146097);
+  const uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  return {era, yoe, doe - (365 * yoe + yoe / 4 - yoe / 100)};
+}
+
+// The date of the proleptic Gregorian calendar of a count of days from 1 January 1970.
+void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
+  const MarchDay march = MarchDayOf(z);
+  const uint32_t mp = (5 * march.day + 2) / 153;
+  d = static_cast<int>(march.day - (153 * mp + 2) / 5 + 1);
   m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = yoe + era * 400 + (m <= 2);
+  y = march.era * 400 + march.year + (m <= 2);
+}
+
+// The year alone: January and February, the days from 306 on of a March year, are of the next.
+int64_t YearFromDays(int64_t z) {
+  const MarchDay march = MarchDayOf(z);
+  return march.era * 400 + march.year + (march.day >= 306);
 }
 
 // The zone's state at a moment: what localtime_r puts in tm_gmtoff, tm_isdst and tm_zone.
@@ -243,25 +262,16 @@ CTime CTime::GetCurrentTime() { return CTime(ToTime32(std::time(nullptr))); }
 
 bool CTime::GetLocalTm(std::tm& out) const { return LocalBrokenDown(t_, out); }
 
-int CTime::GetYear() const {
-  int64_t year;
-  int month, day;
-  CivilFromDays(LocalDays(t_), year, month, day);
-  return static_cast<int>(year);
-}
+int CTime::GetYear() const { return static_cast<int>(YearFromDays(LocalDays(t_))); }
+int CTime::GetMonth() const { return LocalDateOf(*this).month; }
+int CTime::GetDay() const { return LocalDateOf(*this).day; }
 
-int CTime::GetMonth() const {
+LocalDate LocalDateOf(CTime time) {
   int64_t year;
-  int month, day;
-  CivilFromDays(LocalDays(t_), year, month, day);
-  return month;
-}
-
-int CTime::GetDay() const {
-  int64_t year;
-  int month, day;
-  CivilFromDays(LocalDays(t_), year, month, day);
-  return day;
+  LocalDate date;
+  CivilFromDays(LocalDays(time.GetTime()), year, date.month, date.day);
+  date.year = static_cast<int>(year);
+  return date;
 }
 
 int64_t LocalDayNumber(CTime time) { return LocalDays(time.GetTime()); }

@@ -48,6 +48,11 @@ time_t LocalMoment(int year, int month, int day, int hour, int minute, int secon
 
 // The count of days from 1 January 1970 to the local date of a time.
 int64_t LocalDayNumber(CTime time);
+// The local calendar date of a time, its three fields from one conversion.
+struct LocalDate {
+  int year = 0, month = 0, day = 0;
+};
+LocalDate LocalDateOf(CTime time);
 // The count of days from 1 January 1970 to a date of the proleptic Gregorian calendar.
 int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day);
 

@@ -42,7 +42,8 @@ Belongs PeriodOf(const PaymentRecord& p, const _REP_FILTER& request, Periods per
   }
   // A date outside the years the quarters are told for gives year 0.
   int16_t year = 0, quarter = 0;
-  MonthToQuarter(p.T.GetYear(), p.T.GetMonth(), year, quarter);
+  const LocalDate date = LocalDateOf(p.T);
+  MonthToQuarter(date.year, date.month, year, quarter);
   const bool byQuarter = periods == Periods::Quarters;
   b.first = year == request.year && (!byQuarter || quarter == request.kv);
   b.second = year == request.year2 && (!byQuarter || quarter == request.kv2);
