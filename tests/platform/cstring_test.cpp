@@ -17,6 +17,8 @@ TEST(CString, CyrillicCase) {
   EXPECT_TRUE(cp1251::ContainsNoCase("ЁЖ", ""));
   EXPECT_FALSE(cp1251::ContainsNoCase("Ё", "ёж"));
   EXPECT_FALSE(cp1251::ContainsNoCase("ежик", "ёж"));
+  EXPECT_TRUE(cp1251::ContainsNoCase("ЁЁЖ", "ёж"));    // found after a start that fails
+  EXPECT_FALSE(cp1251::ContainsNoCase("жЁЖ", "ёжи"));  // a start whose part runs past the end
 }
 
 TEST(CString, Pieces) {

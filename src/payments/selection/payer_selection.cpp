@@ -1,7 +1,6 @@
 #include "payments/selection/payer_selection.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -41,32 +40,15 @@ bool StartsWith(const CString& text, const CString& prefix) {
   return text.GetLength() >= prefix.GetLength() && text.Left(prefix.GetLength()) == prefix;
 }
 
-// The lower-case letter of each byte, by the code page.
-const std::array<char, 256>& LowerLetters() {
-  static const std::array<char, 256> table = [] {
-    std::array<char, 256> letters;
-    for (int c = 0; c < 256; ++c) letters[static_cast<size_t>(c)] = cp1251::ToLower(static_cast<char>(c));
-    return letters;
-  }();
-  return table;
-}
-
-// Whether the text, in lower case, holds the part.
-bool LowerHolds(std::string_view text, std::string_view part) {
-  const std::array<char, 256>& lower = LowerLetters();
-  return std::search(text.begin(), text.end(), part.begin(), part.end(), [&lower](char a, char b) {
-           return lower[static_cast<unsigned char>(a)] == b;
-         }) != text.end();
-}
-
 // Whether "N#A#_A" of the payer, in lower case, holds the name text (taken as it is).
 // A text without "#" is found within one of the three or not at all, so only a text with
 // one (`across`) has them joined, into room kept from the payer before.
 bool NameHolds(const C_org& payer, const std::string& name, bool across, std::string& joined) {
   if (!across)
-    return LowerHolds(payer.N.str(), name) || LowerHolds(payer.A.str(), name) || LowerHolds(payer._A.str(), name);
+    return cp1251::ContainsNoCase(payer.N.str(), name) || cp1251::ContainsNoCase(payer.A.str(), name) ||
+           cp1251::ContainsNoCase(payer._A.str(), name);
   joined.assign(payer.N.str()).append(1, '#').append(payer.A.str()).append(1, '#').append(payer._A.str());
-  return LowerHolds(joined, name);
+  return cp1251::ContainsNoCase(joined, name);
 }
 
 // A date range: unset "to" filters nothing; "to" before "from" asks for no date.

@@ -1,6 +1,5 @@
 #include "platform/text/cp1251.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -130,14 +129,23 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 bool ContainsNoCase(std::string_view text, std::string_view lowerPart) {
+  if (lowerPart.empty()) return true;
+  if (text.size() < lowerPart.size()) return false;
   // The case table is read here rather than through ToLower, which is not inlined into
-  // the search: the payment statistics run it over every payment's purpose.
+  // the search: the payment statistics run it over every payment's purpose. Only the
+  // places where the part still fits are tried.
   const auto& lower = Tables().lower;
-  const auto same = [&lower](char c, char lowerC) {
-    return lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(lowerC);
-  };
-  return lowerPart.empty() ||
-         std::search(text.begin(), text.end(), lowerPart.begin(), lowerPart.end(), same) != text.end();
+  const auto first = static_cast<unsigned char>(lowerPart[0]);
+  const size_t last = text.size() - lowerPart.size();
+  for (size_t at = 0; at <= last; ++at) {
+    if (lower[static_cast<unsigned char>(text[at])] != first) continue;
+    size_t i = 1;
+    while (i < lowerPart.size() &&
+           lower[static_cast<unsigned char>(text[at + i])] == static_cast<unsigned char>(lowerPart[i]))
+      ++i;
+    if (i == lowerPart.size()) return true;
+  }
+  return false;
 }
 
 char32_t ToUnicode(unsigned char c) {
