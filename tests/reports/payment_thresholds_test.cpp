@@ -95,6 +95,27 @@ TEST_F(PaymentThresholds, YearlySumsFromAMinimum) {
   }
 }
 
+// 147's calendar year of a payment turns at local midnight of 1 January; a period whose
+// years run past what 32 bits hold takes each date's year as well.
+TEST_F(PaymentThresholds, CalendarYearsTurnAtLocalMidnight) {
+  C_org& a = AddPayer(kA, "Завод");
+  const auto at = [&a](double amount, int year, int shift) {
+    Pay(a, kStationary, kSettlement, amount, CTime(Midnight(year, 1, 1).GetTime() + shift));
+  };
+  at(1, 2019, -1), at(2, 2019, 0), at(4, 2020, -1), at(8, 2020, 0), at(16, 2022, -1), at(32, 2022, 0);
+  const CReportBuilder b = Collected(YearsRequest(147, 2019, 2021));
+  ASSERT_EQ(b.rows.size(), 1u);
+  const double years[] = {6, 8, 16};
+  for (int y = 0; y < 3; ++y) EXPECT_DOUBLE_EQ(b.rows[0].amount[y], years[y]) << y;
+  EXPECT_DOUBLE_EQ(b.rows[0].amount[9], 30);
+
+  Pay(a, kStationary, kSettlement, 64, Midnight(2037, 5, 5));
+  const CReportBuilder late = Collected(YearsRequest(147, 2036, 2038));
+  ASSERT_EQ(late.rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(late.rows[0].amount[1], 64);
+  EXPECT_DOUBLE_EQ(late.rows[0].amount[9], 64);
+}
+
 TEST_F(PaymentThresholds, ConditionText) {
   AddPayer(kA, "Завод");
   const struct {

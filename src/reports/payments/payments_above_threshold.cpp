@@ -28,6 +28,32 @@ std::vector<int> PeriodYears(int first, int last) {
   return years;
 }
 
+// The slot of a year among the period's years; -1 outside them.
+int YearSlot(int year, const std::vector<int>& years) {
+  if (years.empty()) return -1;
+  const int slot = year - years.front();
+  return slot >= 0 && slot < static_cast<int>(years.size()) ? slot : -1;
+}
+
+// The first moments in local time of the period's years and of the year after them;
+// none when 32 bits cannot hold them all.
+std::vector<CTime> YearStarts(const std::vector<int>& years) {
+  if (years.empty() || years.front() < 1902 || years.back() > 2037) return {};
+  std::vector<CTime> starts;
+  for (int year = years.front(); year <= years.back() + 1; ++year) starts.emplace_back(year, 1, 1, 0, 0, 0);
+  return starts;
+}
+
+// The slot of the calendar year of a date, found among the years' first moments so that
+// the date is not converted; by its year where the moments could not be made.
+int DateSlot(CTime date, const std::vector<int>& years, const std::vector<CTime>& starts) {
+  if (starts.empty()) return YearSlot(date.GetYear(), years);
+  if (date < starts.front() || date >= starts.back()) return -1;
+  int slot = 0;
+  while (date >= starts[static_cast<size_t>(slot) + 1]) ++slot;
+  return slot;
+}
+
 // Whether one of the yearly sums reaches the minimum (0.01 when none is given).
 bool ReachesMinimum(const ReportRow& row, double minimum) {
   const double threshold = minimum > 0 ? minimum : 0.01;
@@ -44,6 +70,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, bool reportingYear) 
   SelectPayersForReport(request, selected, 0);
   if (selected.empty()) return;
   const std::vector<int> years = PeriodYears(request.year, request.year2);
+  const std::vector<CTime> starts = reportingYear ? std::vector<CTime>() : YearStarts(years);
   b.rows.reserve(selected.size());
   for (const SelectionEntry& entry : selected) {
     const C_org& payer = g_Payers.at(static_cast<size_t>(entry.index));
@@ -51,13 +78,16 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, bool reportingYear) 
     for (const PaymentRecord& p : payer.payments) {
       if (!CountsInStatistics(p, request.oktmo)) continue;
       const double amount = p.DP - p.DS;
-      const int year = reportingYear ? StatedYear(p, request.guess_period != 0) : p.T.GetYear();
-      if (reportingYear && year == 0) {
+      int slot = -1;
+      if (!reportingYear) {
+        slot = DateSlot(p.T, years, starts);
+      } else if (const int year = StatedYear(p, request.guess_period != 0); year != 0) {
+        slot = YearSlot(year, years);
+      } else {
         row.amount[kUndetermined] += amount;
         continue;
       }
-      for (size_t i = 0; i < years.size(); ++i)
-        if (years[i] == year) row.amount[i] += amount;
+      if (slot >= 0) row.amount[slot] += amount;
     }
     for (int i = kYears - 1; i >= 0; --i) row.amount[kTotal] += row.amount[i];
     if (!ReachesMinimum(row, request.amount2)) continue;
@@ -70,8 +100,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, bool reportingYear) 
 }
 
 void Write(const CReportBuilder& b, bool reportingYear) {
-  CString yearTexts[kYears];
-  for (CString& text : yearTexts) text = "-";
+  CString yearTexts[kYears] = {"-", "-", "-", "-", "-", "-"};
   const std::vector<int> years = PeriodYears(b.counters[0], b.counters[2]);
   for (size_t i = 0; i < years.size(); ++i) yearTexts[i].Format("%d", years[i]);
 
