@@ -1,17 +1,23 @@
 // The payment statistics over a generated payer list of 20,000 payers with 40 payments
 // each, a third of them without a stated period: the collectors of reports 147
-// (yearly sums by calendar year) and 140 (payers by category, the period assumed)
-// against a floor walk in the same run that adds each payment's DP - DS into a hash
-// map by payer and calendar year of T (goal 2), and report 145, whose period rule
-// reads the purpose text (goal 4).
+// (yearly sums by calendar year) and 140 (payers by category, the period assumed), each
+// against a floor walk of its own job in the same run (goal 2), and report 145, whose
+// sums by kind take the same years as 140 (goal 4). A floor takes each payment that
+// counts (its record's kind, its KBK one of the payment codes, not attributed to another
+// payer) and adds its DP - DS into the payer's sums of the request's years: 147's by the
+// calendar year of T, 140's by the year the payment states or, where it states none, the
+// one the period rule gives from its date and purpose.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "bench_floor.h"
 #include "floor_text.h"
@@ -81,22 +87,78 @@ _REP_FILTER Request(int16_t number) {
   return request;
 }
 
-// Each payment's DP - DS into a hash map by payer and the calendar year of T, the year by
-// the local day's number.
-double FloorWalk() {
-  std::unordered_map<uint64_t, double> sums;
-  for (size_t i = 0; i < g_Payers.size(); ++i)
-    for (const PaymentRecord& p : g_Payers[i].payments) {
-      const int year = FloorDateOf(FloorLocalDay(p.T.GetTime())).year;
-      sums[static_cast<uint64_t>(i) << 16 | static_cast<uint64_t>(year)] += p.DP - p.DS;
-    }
-  return static_cast<double>(sums.size());
+// The payment codes, whose payments count in the statistics.
+constexpr std::string_view kPaymentCodes[] = {
+    "04811201000010000120", "04811201010016000120", "04811201020016000120", "04811201030016000120",
+    "04811201041016000120", "04811201070016000120", "04811201042016000120", "04811201040016000120",
+    "04811201050016000120", "04811201010010000120", "04811201020010000120", "04811201030010000120",
+    "04811201040010000120", "04811201050010000120"};
+
+bool FloorCounts(const PaymentRecord& p) {
+  if (p.U == 2 || p.OD == 1 || p.KB.str().size() != 20) return false;
+  return std::find(std::begin(kPaymentCodes), std::end(kPaymentCodes), p.KB.str()) != std::end(kPaymentCodes);
 }
 
-void Collector(benchmark::State& state, int16_t number, double goal) {
+int FloorCalendarYear(const PaymentRecord& p) { return FloorDateOf(FloorLocalDay(p.T.GetTime())).year; }
+
+// The first year from 2016 to this one that four digits of the text name; 0 when none.
+int FloorYearNamed(std::string_view text, int thisYear) {
+  int first = 0;
+  for (size_t i = 0; i + 4 <= text.size(); ++i) {
+    int value = 0;
+    size_t d = 0;
+    while (d < 4 && text[i + d] >= '0' && text[i + d] <= '9') value = value * 10 + (text[i + d++] - '0');
+    if (d == 4 && value >= 2016 && value <= thisYear && (first == 0 || value < first)) first = value;
+  }
+  return first;
+}
+
+// The year the payment states; where it states none, the period rule's: the date of a
+// clarification at the end of its purpose, else its own; one of the first 25 days of a
+// quarter's first month is for the quarter just ended, another after 2015 for the year
+// its purpose names. 0 when none.
+int FloorStatedYear(const PaymentRecord& p) {
+  static const int thisYear = FloorDateOf(FloorLocalDay(std::time(nullptr))).year;
+  if (p.KV != 0 && p.YR != 0) return p.YR;
+  if (p.U == 4) return FloorCalendarYear(p);  // a record of this kind counts for its date's quarter
+  if (p.T.GetTime() == 0) return 0;
+  std::string_view purpose = p.OS.str();
+  while (!purpose.empty() && purpose.back() == ' ') purpose.remove_suffix(1);
+  int64_t day = FloorLocalDay(p.T.GetTime());
+  if (FloorContainsNoCase(purpose, "уточнение невыясненного платежа")) {
+    if (purpose.size() < 8) return 0;
+    std::string written(purpose.substr(purpose.size() - 8));
+    written.insert(6, "20");
+    if ((day = FloorDayOfText(written)) < 0) return 0;
+  }
+  const FloorDate date = FloorDateOf(day);
+  if (date.day <= 25 && date.month % 3 == 1) return date.month == 1 ? date.year - 1 : date.year;
+  return date.year <= 2015 ? 0 : FloorYearNamed(purpose, thisYear);
+}
+
+// Each payer's sums of the request's years 2018 to 2021 and of no year, by the year of
+// each payment that counts; the count of payers with a sum.
+template <int (*YearOf)(const PaymentRecord&)>
+double FloorWalk() {
+  constexpr int kFirst = 2018, kYears = 4;
+  int listed = 0;
+  for (const C_org& payer : g_Payers) {
+    double sums[kYears + 1] = {};
+    for (const PaymentRecord& p : payer.payments) {
+      if (!FloorCounts(p)) continue;
+      const int year = YearOf(p);
+      if (year == 0) sums[kYears] += p.DP - p.DS;
+      else if (year >= kFirst && year < kFirst + kYears) sums[year - kFirst] += p.DP - p.DS;
+    }
+    listed += std::any_of(std::begin(sums), std::end(sums), [](double sum) { return sum != 0; });
+  }
+  return listed;
+}
+
+void Collector(benchmark::State& state, int16_t number, double (*floorWalk)(), double goal) {
   GeneratePayers();
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([] { benchmark::DoNotOptimize(FloorWalk()); },
+    const auto [floor, figure] = FloorAndFigure([floorWalk] { benchmark::DoNotOptimize(floorWalk()); },
                                                 [number] {
                                                   CReportBuilder builder;
                                                   builder.Fill_Rep_Data(Request(number));
@@ -106,9 +168,9 @@ void Collector(benchmark::State& state, int16_t number, double goal) {
   }
 }
 
-void YearlySums147(benchmark::State& state) { Collector(state, 147, 2); }
-void PayersByCategory140(benchmark::State& state) { Collector(state, 140, 2); }
-void ReportingYears145(benchmark::State& state) { Collector(state, 145, 4); }
+void YearlySums147(benchmark::State& state) { Collector(state, 147, FloorWalk<FloorCalendarYear>, 2); }
+void PayersByCategory140(benchmark::State& state) { Collector(state, 140, FloorWalk<FloorStatedYear>, 2); }
+void ReportingYears145(benchmark::State& state) { Collector(state, 145, FloorWalk<FloorStatedYear>, 4); }
 
 }  // namespace
 

@@ -88,12 +88,18 @@ inline const std::array<unsigned char, 256>& FloorLower() {
   return lower;
 }
 
-// Whether the cp1251 text holds the lower-case part in any case.
+// Whether the cp1251 text holds the lower-case part in any case: tried at each place
+// where the part still fits.
 inline bool FloorContainsNoCase(std::string_view text, std::string_view lowerPart) {
   const auto& lower = FloorLower();
-  return std::search(text.begin(), text.end(), lowerPart.begin(), lowerPart.end(), [&lower](char a, char b) {
-           return lower[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
-         }) != text.end();
+  for (size_t at = 0; at + lowerPart.size() <= text.size(); ++at) {
+    size_t i = 0;
+    while (i < lowerPart.size() &&
+           lower[static_cast<unsigned char>(text[at + i])] == static_cast<unsigned char>(lowerPart[i]))
+      ++i;
+    if (i == lowerPart.size()) return true;
+  }
+  return false;
 }
 
 // The zone's offset from UTC in seconds, as it is now: the floors' days are of years
