@@ -88,17 +88,20 @@ inline const std::array<unsigned char, 256>& FloorLower() {
   return lower;
 }
 
-// Whether the cp1251 text holds the lower-case part in any case: tried at each place
-// where the part still fits.
+// Whether the cp1251 text holds the lower-case part in any case: its first letter sought
+// where the part still fits, the rest compared where it is met.
 inline bool FloorContainsNoCase(std::string_view text, std::string_view lowerPart) {
+  if (lowerPart.empty()) return true;
+  if (text.size() < lowerPart.size()) return false;
   const auto& lower = FloorLower();
-  for (size_t at = 0; at + lowerPart.size() <= text.size(); ++at) {
-    size_t i = 0;
-    while (i < lowerPart.size() &&
-           lower[static_cast<unsigned char>(text[at + i])] == static_cast<unsigned char>(lowerPart[i]))
-      ++i;
-    if (i == lowerPart.size()) return true;
-  }
+  const auto same = [&lower](char c, char lowerC) {
+    return lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(lowerC);
+  };
+  const auto startsPart = [&](char c) { return same(c, lowerPart[0]); };
+  const char* const lastStart = text.data() + (text.size() - lowerPart.size());
+  for (const char* at = text.data(); (at = std::find_if(at, lastStart + 1, startsPart)) <= lastStart; ++at)
+    if (std::equal(lowerPart.begin() + 1, lowerPart.end(), at + 1, [&](char l, char c) { return same(c, l); }))
+      return true;
   return false;
 }
 

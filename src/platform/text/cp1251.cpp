@@ -1,5 +1,6 @@
 #include "platform/text/cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -132,19 +133,17 @@ bool ContainsNoCase(std::string_view text, std::string_view lowerPart) {
   if (lowerPart.empty()) return true;
   if (text.size() < lowerPart.size()) return false;
   // The case table is read here rather than through ToLower, which is not inlined into
-  // the search: the payment statistics run it over every payment's purpose. Only the
-  // places where the part still fits are tried.
+  // the search: the payment statistics run it over every payment's purpose. The first
+  // letter is sought only where the part still fits, the rest compared where it is met.
   const auto& lower = Tables().lower;
-  const auto first = static_cast<unsigned char>(lowerPart[0]);
-  const size_t last = text.size() - lowerPart.size();
-  for (size_t at = 0; at <= last; ++at) {
-    if (lower[static_cast<unsigned char>(text[at])] != first) continue;
-    size_t i = 1;
-    while (i < lowerPart.size() &&
-           lower[static_cast<unsigned char>(text[at + i])] == static_cast<unsigned char>(lowerPart[i]))
-      ++i;
-    if (i == lowerPart.size()) return true;
-  }
+  const auto same = [&lower](char c, char lowerC) {
+    return lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(lowerC);
+  };
+  const auto startsPart = [&](char c) { return same(c, lowerPart[0]); };
+  const char* const lastStart = text.data() + (text.size() - lowerPart.size());
+  for (const char* at = text.data(); (at = std::find_if(at, lastStart + 1, startsPart)) <= lastStart; ++at)
+    if (std::equal(lowerPart.begin() + 1, lowerPart.end(), at + 1, [&](char l, char c) { return same(c, l); }))
+      return true;
   return false;
 }
 
