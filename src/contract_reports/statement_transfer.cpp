@@ -15,6 +15,7 @@
 #include "common/path_keys.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "model/enterprise_file.h"
 #include "contract_reports/contract_folder.h"
 #include "contracts/data/dog_list.h"
 #include "exchange/engine/site_import.h"
@@ -316,7 +317,7 @@ int FillClientFiles(const std::vector<PaymentRecord>& statement, const std::vect
 // statement names the payer.
 void AddPlaceholderEnterprise(const PayerGroup& group) {
   const CString& inn = group.inn;
-  if (!FindNames(_base_patch + inn + "_????.xml").empty()) return;
+  if (!EnterpriseFilesOf(inn).empty()) return;
   EnterpriseData site;
   site.N = "платеж отсутствующего контрагента";
   site.YN = group.name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +52,17 @@ int32_t SiteNumberOfName(const CString& name, const char* key) {
 CString DataFilePattern(const char* key) {
   if (!IsSafePathKey(key, kKeyLength)) return CString();
   return _base_patch + key + "_????.xml";
+}
+
+// The names of the key's data files, exactly "<key>_NNNN.xml", in name order; none for a
+// key that cannot name one.
+std::vector<CString> DataFileNames(const char* key) {
+  std::vector<CString> names;
+  const CString pattern = DataFilePattern(key);
+  if (pattern.IsEmpty()) return names;
+  for (FindEntry& entry : FindNames(pattern))
+    if (!entry.isDirectory && SiteNumberOfName(entry.name, key) >= 0) names.push_back(std::move(entry.name));
+  return names;
 }
 
 // The first bytes a header is looked for in; a longer header is read in larger pieces.
@@ -580,13 +592,9 @@ int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
   list.clear();
   CString padded = key;
   while (padded.GetLength() < kKeyLength) padded = "0" + padded;
-  const CString pattern = DataFilePattern(padded);
-  if (pattern.IsEmpty()) return 0;
-  for (const FindEntry& entry : FindNames(pattern)) {
-    // Only the exact form "<key>_NNNN.xml": the search's "????" also takes "1xyz".
-    if (entry.isDirectory || SiteNumberOfName(entry.name, padded) < 0) continue;
+  for (const CString& name : DataFileNames(padded)) {
     EnterpriseFile file;
-    if (file.ReadEnterpriseXml(_base_patch + entry.name, false)) list.push_back(std::move(file));
+    if (file.ReadEnterpriseXml(_base_patch + name, false)) list.push_back(std::move(file));
   }
   SortEnterpriseFiles(list);
   return static_cast<int>(list.size());
@@ -594,11 +602,23 @@ int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list) {
 
 std::vector<CString> EnterpriseFilesOf(const CString& key) {
   std::vector<CString> paths;
-  if (!IsSafePathKey(key)) return paths;
-  CString pattern;
-  pattern.Format("%s%s_????.xml", _base_patch.GetString(), key.GetString());
-  for (const FindEntry& entry : FindNames(pattern))
-    if (!entry.isDirectory) paths.push_back(_base_patch + entry.name);
+  for (const CString& name : DataFileNames(key)) paths.push_back(_base_patch + name);
+  return paths;
+}
+
+std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys) {
+  std::map<std::string, std::vector<CString>> byKey;
+  for (const FindEntry& entry : FindNames(_base_patch + "*_????.xml")) {
+    if (entry.isDirectory || entry.name.GetLength() != kTitleLength + 4) continue;
+    const CString key = entry.name.Left(kKeyLength);
+    if (SiteNumberOfName(entry.name, key) >= 0) byKey[key.GetString()].push_back(_base_patch + entry.name);
+  }
+  std::vector<CString> paths;
+  for (const CString& key : keys) {
+    if (!IsSafePathKey(key, kKeyLength)) continue;
+    const auto found = byKey.find(key.GetString());
+    if (found != byKey.end()) paths.insert(paths.end(), found->second.begin(), found->second.end());
+  }
   return paths;
 }
 

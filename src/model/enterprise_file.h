@@ -144,6 +144,9 @@ bool ForEachEnterprisePrepared(const std::vector<CString>& keys, const YearQuart
                                std::vector<CString>* unread, const std::function<void(size_t)>& alongside = {});
 // The same for whole file objects; the key is left-padded with "0" to 12 characters.
 int LoadEnterpriseFiles(const char* key, std::vector<EnterpriseFile>& list);
-// The data files "<key>_????.xml" of the data folder, in name order; none for a key
+// The data files "<key>_NNNN.xml" of the data folder, in name order; none for a key
 // that fails the common key check.
 std::vector<CString> EnterpriseFilesOf(const CString& key);
+// The data files of each key in turn, from one listing of the data folder, so that a
+// run over the whole base does not list the folder once per key.
+std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys);

@@ -5,6 +5,7 @@
 #include "common/action_log.h"
 #include "common/codes.h"
 #include "common/global_state.h"
+#include "model/enterprise_file.h"
 #include "common/path_keys.h"
 #include "common/text_utils.h"
 #include "common/xml_file.h"
@@ -215,10 +216,7 @@ bool C_org::update_attr(CString& stored, CString& imported, CTime importedChange
 
 bool C_org::HasDataFiles() const {
   const CString key = c_org::PathKey(INN);
-  if (key.IsEmpty()) return false;
-  CString pattern;
-  pattern.Format("%s%s%s", _base_patch.GetString(), key.GetString(), "_????.xml");
-  return !FindNames(pattern).empty();
+  return !key.IsEmpty() && !EnterpriseFilesOf(key).empty();
 }
 
 bool C_org::HasPaymentInYear(int16_t year, bool usePeriodRule) const {

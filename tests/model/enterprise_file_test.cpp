@@ -444,7 +444,8 @@ TEST_F(EnterpriseFileTest, OnlyNamesWithFourDigitsAreSites) {
     EXPECT_EQ(sites[1].___I, c.site);
     EXPECT_EQ(sites[1].N, "other");
   }
-  // The load of whole files and the listing of the group jobs take the same names.
+  // The load of whole files, the listing of the group jobs and the data files the
+  // exchange gathers take the same names.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(data);
@@ -455,6 +456,8 @@ TEST_F(EnterpriseFileTest, OnlyNamesWithFourDigitsAreSites) {
     EXPECT_EQ(LoadEnterpriseFiles("1655012345", files), c.site < 0 ? 1 : 2);
     EXPECT_EQ(ListEnterpriseTitles({}).size(), c.site < 0 ? 1u : 2u);
     EXPECT_EQ(ListEnterpriseTitles({"001655012345"}).size(), c.site < 0 ? 1u : 2u);
+    EXPECT_EQ(EnterpriseFilesOf("001655012345").size(), c.site < 0 ? 1u : 2u);
+    EXPECT_EQ(EnterpriseFilesOfKeys({"001655012345"}).size(), c.site < 0 ? 1u : 2u);
   }
 }
 

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <cstdlib>
 #include <thread>
 
-#include "common/global_state.h"
-#include "common/path_keys.h"
 #include "model/enterprise_titles.h"
-#include "platform/sys/file_system.h"
 
 void BulkClock::WaitNextSecond() const {
   if (waitNextSecond) {
@@ -22,20 +18,6 @@ void BulkClock::WaitNextSecond() const {
 
 std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter) {
   return KeysOfTitles(ListEnterpriseTitles(innFilter));
-}
-
-std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys) {
-  std::map<std::string, std::vector<CString>> byKey;
-  for (const FindEntry& entry : FindNames(_base_patch + "*_????.xml"))
-    if (!entry.isDirectory && entry.name.GetLength() > 12 && entry.name[12] == '_')
-      byKey[entry.name.Left(12).GetString()].push_back(_base_patch + entry.name);
-  std::vector<CString> paths;
-  for (const CString& key : keys) {
-    if (!IsSafePathKey(key)) continue;
-    const auto found = byKey.find(key.GetString());
-    if (found != byKey.end()) paths.insert(paths.end(), found->second.begin(), found->second.end());
-  }
-  return paths;
 }
 
 int32_t SiteNumberOfFile(const CString& path) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the bulk operations of the data exchange share: the wait window they report to
 // and ask whether to go on, the clock they read, and the key lists they walk (enterprise
-// keys, the INN padded with "0" to 12 characters, and the data files of keys).
+// keys and the INN padded with "0" to 12 characters).
 
 #include <functional>
 #include <vector>
@@ -21,9 +21,6 @@ struct BulkClock {
 // INNs of the filter when it is not empty: the first 12 characters of each name, once,
 // in file order. An INN that fails the common key check adds nothing.
 std::vector<CString> CollectEnterpriseKeys(const std::vector<CString>& innFilter = {});
-// The data files of each key in turn, from one listing of the data folder, so that a
-// run over the whole base does not list the folder once per key.
-std::vector<CString> EnterpriseFilesOfKeys(const std::vector<CString>& keys);
 // The site number of a data file: the four characters before ".xml".
 int32_t SiteNumberOfFile(const CString& path);
 // The file's name without its folder.
