@@ -3,6 +3,7 @@
 // a year, or the whole year, numbered quarter 5.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/sys/ctime.h"
@@ -21,6 +22,10 @@ void PeriodBounds(int year, int quarter, CTime& from, CTime& to);
 bool MonthToQuarter(int year, int month, int16_t& outYear, int16_t& outQuarter);
 // The quarter before a quarter 1 to 4; false (both outputs 0) for a year before 1991.
 bool PrevQuarter(int year, int quarter, int16_t& outYear, int16_t& outQuarter);
+// Where a moment falls among consecutive periods given by their first moments and, last,
+// the end of the last: the index of its period, found without converting the moment;
+// -1 before the first or from the end on.
+int PeriodIndexOf(CTime date, std::span<const CTime> bounds);
 
 struct PeriodKey {
   int16_t year = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/codes.h"
+#include "common/period_dates.h"
 #include "office/report_sheet.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
@@ -47,11 +48,7 @@ std::vector<CTime> YearStarts(const std::vector<int>& years) {
 // The slot of the calendar year of a date, found among the years' first moments so that
 // the date is not converted; by its year where the moments could not be made.
 int DateSlot(CTime date, const std::vector<int>& years, const std::vector<CTime>& starts) {
-  if (starts.empty()) return YearSlot(date.GetYear(), years);
-  if (date < starts.front() || date >= starts.back()) return -1;
-  int slot = 0;
-  while (date >= starts[static_cast<size_t>(slot) + 1]) ++slot;
-  return slot;
+  return starts.empty() ? YearSlot(date.GetYear(), years) : PeriodIndexOf(date, starts);
 }
 
 // Whether one of the yearly sums reaches the minimum (0.01 when none is given).
@@ -100,7 +97,8 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, bool reportingYear) 
 }
 
 void Write(const CReportBuilder& b, bool reportingYear) {
-  CString yearTexts[kYears] = {"-", "-", "-", "-", "-", "-"};
+  CString yearTexts[kYears];
+  for (CString& text : yearTexts) text = "-";
   const std::vector<int> years = PeriodYears(b.counters[0], b.counters[2]);
   for (size_t i = 0; i < years.size(); ++i) yearTexts[i].Format("%d", years[i]);
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/period_dates.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "payments/selection/payer_selection.h"
@@ -192,10 +193,7 @@ bool MonthStarts(int year, std::array<CTime, 13>& starts) {
 // The month (1 to 12) of the date within the year, 0 when the date lies outside it.
 int MonthInYear(CTime date, int year, const std::array<CTime, 13>* starts) {
   if (!starts) return date.GetYear() == year ? date.GetMonth() : 0;
-  if (date < (*starts)[0] || date >= (*starts)[12]) return 0;
-  int month = 1;
-  while (date >= (*starts)[static_cast<size_t>(month)]) ++month;
-  return month;
+  return PeriodIndexOf(date, *starts) + 1;
 }
 
 }  // namespace payments_by_district
