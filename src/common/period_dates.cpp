@@ -28,13 +28,6 @@ void PeriodBounds(int year, int quarter, CTime& from, CTime& to) {
   to = CTime(year, last, DaysInMonth(last, year), 0, 0, 0);
 }
 
-int PeriodIndexOf(CTime date, std::span<const CTime> bounds) {
-  if (bounds.size() < 2 || date < bounds.front() || date >= bounds.back()) return -1;
-  int index = 0;
-  while (date >= bounds[static_cast<size_t>(index) + 1]) ++index;
-  return index;
-}
-
 bool MonthToQuarter(int year, int month, int16_t& outYear, int16_t& outQuarter) {
   outYear = outQuarter = 0;
   if (year < 1990 || year > 2035 || month < 1 || month > 12) return false;

@@ -25,7 +25,12 @@ bool PrevQuarter(int year, int quarter, int16_t& outYear, int16_t& outQuarter);
 // Where a moment falls among consecutive periods given by their first moments and, last,
 // the end of the last: the index of its period, found without converting the moment;
 // -1 before the first or from the end on.
-int PeriodIndexOf(CTime date, std::span<const CTime> bounds);
+inline int PeriodIndexOf(CTime date, std::span<const CTime> bounds) {
+  if (bounds.size() < 2 || date < bounds.front() || date >= bounds.back()) return -1;
+  int index = 0;
+  while (date >= bounds[static_cast<size_t>(index) + 1]) ++index;
+  return index;
+}
 
 struct PeriodKey {
   int16_t year = 0;
