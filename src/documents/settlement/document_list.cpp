@@ -235,6 +235,18 @@ void ApplyChangedAttributes(pugi::xml_node target, const pugi::xml_node& before,
 
 }  // namespace document_list
 
+bool SameStoredFields(const EnterprisePaymentData& a, const EnterprisePaymentData& b) {
+  using namespace document_list;
+  pugi::xml_document doc;
+  pugi::xml_node first = doc.append_child("DOC"), second = doc.append_child("DOC");
+  WriteRecord(first, a);
+  WriteRecord(second, b);
+  pugi::xml_document one, other;
+  one.append_copy(first);
+  other.append_copy(second);
+  return XmlFileText(one) == XmlFileText(other);
+}
+
 void ApplyChangedFields(EnterprisePaymentData& stored, const EnterprisePaymentData& shown,
                         const EnterprisePaymentData& changed) {
   using namespace document_list;
@@ -366,6 +378,21 @@ bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, int r
         gone = found == nullptr;
         if (found) ApplyChangedFields(*found, shown, changed);
         return found != nullptr;
+      },
+      failure);
+}
+
+bool DocumentList::DeleteShownDocument(const EnterprisePaymentData& shown, int row, bool& gone, bool& kept,
+                                       CString* failure) {
+  gone = kept = false;
+  return ChangeDocList(
+      [&](std::vector<EnterprisePaymentData>& stored) {
+        EnterprisePaymentData* found = FindShownDocument(stored, shown, row);
+        gone = found == nullptr;
+        kept = found && !SameStoredFields(*found, shown);
+        if (gone || kept) return false;
+        stored.erase(stored.begin() + (found - stored.data()));
+        return true;
       },
       failure);
 }

@@ -47,6 +47,12 @@ class DocumentList {
   // deleted it.
   bool ChangeShownDocument(const EnterprisePaymentData& shown, int row, const EnterprisePaymentData& changed,
                            bool& gone, CString* failure = nullptr);
+  // Deletes the document a window showed at the row from the list as the file holds it
+  // now (ChangeDocList), only while it is as shown: false with kept set when another
+  // workstation has changed it since, with gone set when it has deleted it; neither is
+  // said here.
+  bool DeleteShownDocument(const EnterprisePaymentData& shown, int row, bool& gone, bool& kept,
+                           CString* failure = nullptr);
   // Numbers and appends a document of a batch task under the list's lock; false when its
   // task type or year is 0, a document of the same task exists or the list cannot be
   // changed (the document is then not kept; the reason into *failure when given).
@@ -65,6 +71,10 @@ extern const char* const kNoFreeDocId;
 // names another document). Null when another workstation has deleted it.
 EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& records,
                                          const EnterprisePaymentData& shown, int row);
+
+// Whether the two documents hold the same stored fields (their elements as the list
+// writes them).
+bool SameStoredFields(const EnterprisePaymentData& a, const EnterprisePaymentData& b);
 
 // Applies to the stored document the stored fields in which changed differs from shown,
 // and only those, so that what another workstation changed in the others stays. The
