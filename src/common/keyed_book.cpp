@@ -146,14 +146,14 @@ struct Merge {
   }
 
   // Ours paired with the records as read (partner: the place in read of each of ours, or
-  // -1 for one added here): by the records the elements stand for where they are marked,
-  // else first each of ours as it was read, then by its name (its key, or being the only
+  // -1 for one added here): by the records the elements stand for where those as read are
+  // marked, else first each of ours as it was read, then by its name (its key, or being the only
   // one of its kind) where the name is one element's on each side. No pairing is guessed
   // from the places of the elements.
   std::vector<int> Pair(const std::vector<Child>& read, const std::vector<Child>& ours) const {
     std::vector<int> partner(ours.size(), -1);
     std::vector<bool> paired(read.size(), false);
-    if (Marked(read, readIds) || Marked(ours, ourIds)) {
+    if (Marked(read, readIds)) {
       std::unordered_map<uint64_t, size_t> readOf;
       for (size_t i = 0; i < read.size(); ++i) readOf.emplace(readIds.Of(read[i].node), i);
       for (size_t j = 0; j < ours.size(); ++j) {

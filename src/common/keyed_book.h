@@ -41,11 +41,11 @@ struct KeyedBookFormat {
   KeyedBookNumbering numbering;
 };
 
-// The records that the elements of a book's document stand for. Among the element
-// children of a parent of which any is marked, in the book as read or as written, the
-// elements are paired by their records alone, one not marked being a record added here;
-// elsewhere by their keys where a key names one element on each side, else by all their
-// stored fields, and a record whose key changed is then one deleted and one added.
+// The records that the elements of a book's document stand for. Under a parent whose
+// element children as read are marked, this program's elements are paired with them by
+// their records alone, one whose record was not read being one added here; elsewhere by
+// their keys where a key names one element on each side, else by all their stored
+// fields, and a record whose key changed is then one deleted and one added.
 class KeyedRecordIds {
  public:
   void Mark(const pugi::xml_node& e, uint64_t record) { ids_[e.internal_object()] = record; }
