@@ -304,7 +304,7 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
   const EnterprisePaymentData shown = *doc;
   bool saved = false, gone = false;
   window->m_store = [&](const EnterprisePaymentData& changed) {
-    saved = m_list.ChangeShownDocument(shown, m_nSelected, changed, gone);
+    saved = m_list.ChangeShownDocument(shown, changed, gone);
     return saved || gone;
   };
   window->DoModal();
@@ -317,7 +317,7 @@ void CDlg_EnterpriseDocs::OnBtnDelete() {
   if (doc == nullptr || AfxMessageBox("Удалить документ?", MB_YESNO) != IDYES) return;
   EnterprisePaymentData removed = *doc;
   bool gone = false, kept = false;
-  const bool saved = m_list.DeleteShownDocument(removed, m_nSelected, gone, kept);
+  const bool saved = m_list.DeleteShownDocument(removed, gone, kept);
   if (gone) DocumentGone();
   if (kept) DocumentKept();
   if (!saved) return;
@@ -373,7 +373,7 @@ bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed) {
   const EnterprisePaymentData* shown = Selected();
   if (shown == nullptr) return false;
   bool gone = false;
-  const bool saved = m_list.ChangeShownDocument(*shown, m_nSelected, changed, gone);
+  const bool saved = m_list.ChangeShownDocument(*shown, changed, gone);
   if (gone) DocumentGone();
   return saved;
 }
