@@ -137,13 +137,7 @@ ContractType* FindType(std::vector<ContractType>& types, const ContractTypeKey& 
   return nullptr;
 }
 
-// Whether the two types hold the same stored fields (their elements as the file has them).
-bool SameType(const ContractType& a, const ContractType& b) {
-  pugi::xml_document one, other;
-  WriteType(one, a);
-  WriteType(other, b);
-  return XmlFileText(one) == XmlFileText(other);
-}
+bool SameType(const ContractType& a, const ContractType& b) { return SameWritten(a, b, WriteType); }
 
 // The stored type that the key names in the lists as read: the type of its number where
 // the number names one type as read and one as stored, else the one with all the stored

@@ -236,15 +236,9 @@ void ApplyChangedAttributes(pugi::xml_node target, const pugi::xml_node& before,
 }  // namespace document_list
 
 bool SameStoredFields(const EnterprisePaymentData& a, const EnterprisePaymentData& b) {
-  using namespace document_list;
-  pugi::xml_document doc;
-  pugi::xml_node first = doc.append_child("DOC"), second = doc.append_child("DOC");
-  WriteRecord(first, a);
-  WriteRecord(second, b);
-  pugi::xml_document one, other;
-  one.append_copy(first);
-  other.append_copy(second);
-  return XmlFileText(one) == XmlFileText(other);
+  return SameWritten(a, b, [](pugi::xml_node parent, const EnterprisePaymentData& r) {
+    document_list::WriteRecord(parent.append_child("DOC"), r);
+  });
 }
 
 void ApplyChangedFields(EnterprisePaymentData& stored, const EnterprisePaymentData& shown,
