@@ -797,8 +797,9 @@ class Worker {
   // What window 308 left open does: it shows a list, another workstation deletes the
   // document it shows and adds one (a list numbered by its largest id gave the freed id
   // again), and the window then deletes or edits the document it showed, found again as
-  // the window finds it. A document found gone changes nothing ("stale_gone"). Edits
-  // set R, journalled by the document's EI ("W" lines).
+  // the window finds it. A document found gone changes nothing ("stale_gone"), nor does
+  // a delete of one changed since it was shown. Edits set R, journalled by the document's
+  // EI ("W" lines).
   bool ActOnStaleDocumentList() {
     const int i = Pick(kDocPayers);
     DocumentList window;
@@ -812,23 +813,16 @@ class Worker {
     if (Pick(2) == 0 && ChangeDocumentListOf(i, true, shown.EI)) ChangeDocumentListOf(i, false, "");
     const bool remove = Pick(2) == 0;
     const std::string version = Version(), ei = shown.EI.Mid(4).GetString();
-    bool gone = false;
+    bool gone = false, kept = false;
     journal_.Line(remove ? Join({"B", "X", std::to_string(i), ei}) : Join({"B", "W", ei, version}));
     EnterprisePaymentData edited = shown;
     edited.R.Format("W%s", version.c_str());
     const bool saved = Saving([&] {
-      if (!remove) return window.ChangeShownDocument(shown, row, edited, gone, &failure_);
-      return window.ChangeDocList(
-          [&](std::vector<EnterprisePaymentData>& records) {
-            EnterprisePaymentData* stored = FindShownDocument(records, shown, row);
-            gone = stored == nullptr;
-            if (!gone) records.erase(records.begin() + (stored - records.data()));
-            return !gone;
-          },
-          &failure_);
+      return remove ? window.DeleteShownDocument(shown, gone, kept, &failure_)
+                    : window.ChangeShownDocument(shown, edited, gone, &failure_);
     });
     if (gone) g_shared->staleGone++;
-    if (!saved) return gone;
+    if (!saved) return gone || kept;
     journal_.Line(remove ? Join({"C", "X", std::to_string(i), ei}) : Join({"C", "W", ei, version}));
     return true;
   }

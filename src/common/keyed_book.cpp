@@ -1,6 +1,7 @@
 #include "common/keyed_book.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unordered_map>
 
@@ -20,10 +21,18 @@ constexpr size_t kListedRecords = 10;
 // An attribute as the readers take it: one with an empty value is none.
 bool HasValue(const pugi::xml_attribute& attr) { return attr && *attr.value(); }
 
-// Every attribute with a value of a is in b with the same value.
+// Whether e holds an attribute of that name and value.
+bool Holds(const pugi::xml_node& e, const pugi::xml_attribute& attr) {
+  for (const pugi::xml_attribute there : e.attributes())
+    if (std::strcmp(there.name(), attr.name()) == 0 && std::strcmp(there.value(), attr.value()) == 0) return true;
+  return false;
+}
+
+// Every attribute with a value of a is in b with the same value (each of an attribute
+// held twice, so that an element is the same as itself).
 bool AttributesIn(const pugi::xml_node& a, const pugi::xml_node& b) {
   for (const pugi::xml_attribute attr : a.attributes())
-    if (*attr.value() && std::strcmp(b.attribute(attr.name()).value(), attr.value()) != 0) return false;
+    if (*attr.value() && !Holds(b, attr)) return false;
   return true;
 }
 
@@ -84,6 +93,8 @@ CString Listed(const char* one, const char* several, const std::vector<CString>&
 
 struct Merge {
   const KeyedBookFormat& format;
+  const KeyedRecordIds& readIds;  // the records the elements as read stand for
+  const KeyedRecordIds& ourIds;   // those of the elements this program writes
   std::vector<int> issued;
   bool changed = false;
   RefusedRecords refused;
@@ -135,61 +146,54 @@ struct Merge {
   }
 
   // Ours paired with the records as read (partner: the place in read of each of ours, or
-  // -1): first each of ours as it was read, then the others of one name in their order,
-  // then the records whose key this program changed.
+  // -1 for one added here): by the records the elements stand for where those as read are
+  // marked, else first each of ours as it was read, then by its name (its key, or being the only
+  // one of its kind) where the name is one element's on each side. No pairing is guessed
+  // from the places of the elements.
   std::vector<int> Pair(const std::vector<Child>& read, const std::vector<Child>& ours) const {
     std::vector<int> partner(ours.size(), -1);
     std::vector<bool> paired(read.size(), false);
-    std::unordered_map<std::string, std::vector<size_t>> readByName;
-    for (size_t i = 0; i < read.size(); ++i) readByName[read[i].name].push_back(i);
-    for (const bool unchanged : {true, false})
+    if (Marked(read, readIds)) {
+      std::unordered_map<uint64_t, size_t> readOf;
+      for (size_t i = 0; i < read.size(); ++i) readOf.emplace(readIds.Of(read[i].node), i);
       for (size_t j = 0; j < ours.size(); ++j) {
-        const auto group = readByName.find(ours[j].name);
-        if (partner[j] >= 0 || group == readByName.end()) continue;
-        for (const size_t i : group->second)
-          if (!paired[i] && (!unchanged || Same(read[i].node, ours[j].node))) {
-            partner[j] = static_cast<int>(i);
-            paired[i] = true;
-            break;
-          }
+        const uint64_t record = ourIds.Of(ours[j].node);
+        const auto found = record ? readOf.find(record) : readOf.end();
+        if (found == readOf.end() || paired[found->second] ||
+            std::strcmp(read[found->second].node.name(), ours[j].node.name()) != 0)
+          continue;
+        partner[j] = static_cast<int>(found->second);
+        paired[found->second] = true;
       }
-    PairKeyChanges(read, ours, partner, paired);
+      return partner;
+    }
+    std::unordered_map<std::string, std::vector<size_t>> readByName;
+    std::unordered_map<std::string, size_t> ourCount;
+    for (size_t i = 0; i < read.size(); ++i) readByName[read[i].name].push_back(i);
+    for (const Child& own : ours) ++ourCount[own.name];
+    for (size_t j = 0; j < ours.size(); ++j) {
+      const auto group = readByName.find(ours[j].name);
+      if (group == readByName.end()) continue;
+      for (const size_t i : group->second)
+        if (!paired[i] && Same(read[i].node, ours[j].node)) {
+          partner[j] = static_cast<int>(i);
+          paired[i] = true;
+          break;
+        }
+    }
+    for (size_t j = 0; j < ours.size(); ++j) {
+      const auto group = readByName.find(ours[j].name);
+      if (partner[j] >= 0 || group == readByName.end() || group->second.size() != 1 ||
+          ourCount[ours[j].name] != 1 || paired[group->second[0]])
+        continue;
+      partner[j] = static_cast<int>(group->second[0]);
+      paired[group->second[0]] = true;
+    }
     return partner;
   }
 
-  // A record whose key this program changed stands where it stood: the records as read
-  // left without a partner and ours left without one after the same paired record (or
-  // at the start) are the same records, in their order, when there are as many of each
-  // and they are elements of the same names, none of them numbered by the file.
-  void PairKeyChanges(const std::vector<Child>& read, const std::vector<Child>& ours, std::vector<int>& partner,
-                      std::vector<bool>& paired) const {
-    std::vector<int> partnerOfRead(read.size(), -1);
-    for (size_t j = 0; j < ours.size(); ++j)
-      if (partner[j] >= 0) partnerOfRead[static_cast<size_t>(partner[j])] = static_cast<int>(j);
-    std::map<int, std::vector<size_t>> readGaps, ourGaps;
-    int anchor = -1;
-    for (size_t i = 0; i < read.size(); ++i) {
-      if (paired[i]) anchor = partnerOfRead[i];
-      else readGaps[anchor].push_back(i);
-    }
-    anchor = -1;
-    for (size_t j = 0; j < ours.size(); ++j) {
-      if (partner[j] >= 0) anchor = static_cast<int>(j);
-      else ourGaps[anchor].push_back(j);
-    }
-    for (const auto& [gap, gone] : readGaps) {
-      const auto mine = ourGaps.find(gap);
-      if (mine == ourGaps.end() || mine->second.size() != gone.size()) continue;
-      bool fits = true;
-      for (size_t k = 0; k < gone.size(); ++k) {
-        const pugi::xml_node& own = ours[mine->second[k]].node;
-        fits = fits && std::strcmp(read[gone[k]].node.name(), own.name()) == 0 && !Numbered(own);
-      }
-      for (size_t k = 0; k < gone.size() && fits; ++k) {
-        partner[mine->second[k]] = static_cast<int>(gone[k]);
-        paired[gone[k]] = true;
-      }
-    }
+  static bool Marked(const std::vector<Child>& children, const KeyedRecordIds& ids) {
+    return std::any_of(children.begin(), children.end(), [&](const Child& c) { return ids.Of(c.node) != 0; });
   }
 
   FreshChildren Fresh(const pugi::xml_node& parent) const {
@@ -279,7 +283,7 @@ struct Merge {
   void Attributes(const pugi::xml_node& read, const pugi::xml_node& ours, pugi::xml_node fresh, const char* kept) {
     auto counts = [&](const pugi::xml_attribute& attr) { return !kept || std::strcmp(attr.name(), kept) != 0; };
     for (pugi::xml_attribute attr : ours.attributes()) {
-      if (!counts(attr) || std::strcmp(read.attribute(attr.name()).value(), attr.value()) == 0) continue;
+      if (!counts(attr) || Holds(read, attr) || (!*attr.value() && !HasValue(read.attribute(attr.name())))) continue;
       pugi::xml_attribute now = fresh.attribute(attr.name());
       if (now && std::strcmp(now.value(), attr.value()) == 0) continue;
       if (!now) now = fresh.append_attribute(attr.name());
@@ -337,8 +341,14 @@ struct Merge {
     for (size_t i = 0; i < before.size(); ++i) {
       if (kept[i]) continue;
       const pugi::xml_node there = Find(before[i], readCount[before[i].name], now, true);
-      if (there) Remove(fresh, there, known);
-      else if (!ByName(before[i], readCount[before[i].name], now)) refused.changed.push_back(Describe(before[i].node));
+      if (!there) {
+        if (!ByName(before[i], readCount[before[i].name], now)) refused.changed.push_back(Describe(before[i].node));
+      } else if (Same(before[i].node, there)) {
+        Remove(fresh, there, known);
+      } else {
+        // Changed on another workstation since it was read: its change is not dropped unsaid.
+        refused.kept.push_back(Describe(there));
+      }
     }
     // A highest number that another program's save of the whole file left out is kept again.
     if (numbering && known > Highest(fresh)) {
@@ -348,8 +358,13 @@ struct Merge {
   }
 };
 
-bool LoadText(pugi::xml_document& doc, const std::string& text) {
-  return LoadXmlBuffer(doc, text.data(), text.size()) && doc.document_element();
+// The records of the elements of `from` given to their copies in `to`, a copy of it.
+void CopyMarks(const pugi::xml_node& from, const pugi::xml_node& to, const KeyedRecordIds& ids,
+               KeyedRecordIds& copied) {
+  for (pugi::xml_node a = from.first_child(), b = to.first_child(); a && b; a = a.next_sibling(), b = b.next_sibling()) {
+    if (const uint64_t record = ids.Of(a)) copied.Mark(b, record);
+    CopyMarks(a, b, ids, copied);
+  }
 }
 
 }  // namespace keyed_book
@@ -362,23 +377,48 @@ void RefusedRecords::Say(const char* path) const {
   if (!changed.empty())
     AfxMessageBox(Listed("Запись изменена или удалена на другом рабочем месте",
                          "Записи изменены или удалены на другом рабочем месте", changed, path));
+  if (!kept.empty())
+    AfxMessageBox(Listed("Запись изменена на другом рабочем месте и не удалена",
+                         "Записи изменены на другом рабочем месте и не удалены", kept, path));
   if (!unnumbered.empty())
     AfxMessageBox(Listed("Нет свободного номера для новой записи", "Нет свободных номеров для новых записей",
                          unnumbered, path));
 }
 
-void KeyedBook::RememberAsRead(const char* path, const pugi::xml_document& written) {
-  asRead_[NativePath(path)] = XmlFileText(written);
+uint64_t BookRecordId::Next() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-bool SaveKeyedBookFile(KeyedBook& book, const char* path, const pugi::xml_document& written) {
-  const KeyedSaveResult saved = book.Save(path, written);
+bool HoldsAnAttributeTwice(const pugi::xml_node& node) {
+  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+    for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+      if (std::strcmp(a.name(), b.name()) == 0) return true;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    if (HoldsAnAttributeTwice(child)) return true;
+  return false;
+}
+
+void KeyedBook::Remember(const std::string& native, const pugi::xml_document& written, const KeyedRecordIds& ids) {
+  auto asRead = std::make_unique<AsRead>();
+  asRead->doc.reset(written);
+  keyed_book::CopyMarks(written, asRead->doc, ids, asRead->ids);
+  asRead_[native] = std::move(asRead);
+}
+
+void KeyedBook::RememberAsRead(const char* path, const pugi::xml_document& written, const KeyedRecordIds& ids) {
+  Remember(NativePath(path), written, ids);
+}
+
+bool SaveKeyedBookFile(KeyedBook& book, const char* path, const pugi::xml_document& written,
+                       const KeyedRecordIds& ids) {
+  const KeyedSaveResult saved = book.Save(path, written, ids);
   if (saved.result == KeyedSave::kFailed)
     AfxMessageBox("Ошибка записи файла!\n\n" + ShownPath(path), MB_OK | MB_ICONERROR);
   return saved.Done();
 }
 
-KeyedSaveResult KeyedBook::Save(const char* path, const pugi::xml_document& written) {
+KeyedSaveResult KeyedBook::Save(const char* path, const pugi::xml_document& written, const KeyedRecordIds& ids) {
   using namespace keyed_book;
   KeyedSaveResult outcome;
   if (DirectoryExists(path)) return outcome;
@@ -389,21 +429,22 @@ KeyedSaveResult KeyedBook::Save(const char* path, const pugi::xml_document& writ
     return outcome;
   }
   const std::string native = NativePath(path);
-  pugi::xml_document fresh, read;
+  pugi::xml_document fresh;
   const auto asRead = asRead_.find(native);
   const bool there = FileExists(path);
-  Merge merge{format_, {}, false, {}};
-  const bool unreadable = there && !(LoadXmlFile(fresh, path) && fresh.document_element());
+  const KeyedRecordIds none;
+  const KeyedRecordIds& readIds = asRead == asRead_.end() ? none : asRead->second->ids;
+  Merge merge{format_, readIds, ids, {}, false, {}};
+  const bool unreadable =
+      there && !(LoadXmlFile(fresh, path) && fresh.document_element() && !HoldsAnAttributeTwice(fresh));
   if (unreadable) {
     outcome.result = KeyedSave::kRefused;
   } else if (!there || asRead == asRead_.end()) {
     // Nothing read to compare with, or nothing there to apply it to: the book as held.
     fresh.reset(written);
     merge.changed = true;
-  } else if (LoadText(read, asRead->second)) {
-    merge.Apply(read.document_element(), written.document_element(), fresh.document_element());
   } else {
-    merge.Apply(pugi::xml_node(), written.document_element(), fresh.document_element());
+    merge.Apply(asRead->second->doc.document_element(), written.document_element(), fresh.document_element());
   }
   if (!unreadable) {
     outcome.issued = std::move(merge.issued);
@@ -413,7 +454,7 @@ KeyedSaveResult KeyedBook::Save(const char* path, const pugi::xml_document& writ
     else if (SaveXmlFile(fresh, path, format_.indent, format_.lineEnd))
       outcome.result = KeyedSave::kSaved;
     // What was refused is said once: the next save does not try it again.
-    if (outcome.Done()) asRead_[native] = XmlFileText(written);
+    if (outcome.Done()) Remember(native, written, ids);
   }
   lock.Unlock();
   if (unreadable) AfxMessageBox("Справочник не прочитан, файл не перезаписан:\n" + ShownPath(path));

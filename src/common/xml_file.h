@@ -48,6 +48,16 @@ bool LoadXmlBufferInPlace(pugi::xml_document& doc, std::string& text, unsigned o
 // The bytes SaveXmlFile writes of doc.
 std::string XmlFileText(const pugi::xml_document& doc, const char* indent = "", XmlLineEnd lineEnd = XmlLineEnd::Lf);
 
+// Whether write (a record's writer, which appends its element to the parent) writes the
+// same text of a and of b: the two hold the same stored fields.
+template <class Record, class Write>
+bool SameWritten(const Record& a, const Record& b, const Write& write) {
+  pugi::xml_document one, other;
+  write(static_cast<pugi::xml_node>(one), a);
+  write(static_cast<pugi::xml_node>(other), b);
+  return XmlFileText(one) == XmlFileText(other);
+}
+
 // Sets the attribute to the double written with "%.14g", its exponent (if any) with
 // three digits ("1e-005"), as the system's files hold doubles; an infinite or undefined
 // value is written as 0.

@@ -59,15 +59,18 @@ void WritePollutant(pugi::xml_node e, const PollutantRef& r) {
   AddCodeName(e, "cod_913", r.cod_913, "name_913", r.name_913);
 }
 
-void WriteVozduhBook(pugi::xml_document& doc) {
+// The book as its file holds it, each pollutant marked as its record.
+void WriteVozduhBook(pugi::xml_document& doc, KeyedRecordIds& ids) {
   pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "vozduh");
   for (const PollutantRef& r : vozduh_v) WritePollutant(tab.append_child("E"), r);
+  ids.MarkRecords(tab, "E", vozduh_v);
 }
 
 void RememberVozduh() {
   pugi::xml_document doc;
-  WriteVozduhBook(doc);
-  g_vozduhBook.RememberAsRead(SpravPath(kAirPollutantFile), doc);
+  KeyedRecordIds ids;
+  WriteVozduhBook(doc, ids);
+  g_vozduhBook.RememberAsRead(SpravPath(kAirPollutantFile), doc, ids);
 }
 
 }  // namespace
@@ -88,6 +91,8 @@ void LoadVozduh() {
 
 bool SaveVozduh() {
   pugi::xml_document doc;
-  WriteVozduhBook(doc);
-  return SaveSpravBook(g_vozduhBook, SpravPath(kAirPollutantFile), doc, "Ошибка сохранения справочника vozduh.xml!");
+  KeyedRecordIds ids;
+  WriteVozduhBook(doc, ids);
+  return SaveSpravBook(g_vozduhBook, SpravPath(kAirPollutantFile), doc, "Ошибка сохранения справочника vozduh.xml!",
+                       ids);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/book_record_id.h"
 #include "platform/text/cstring.h"
 
 struct PollutantRef {
@@ -28,6 +29,7 @@ struct PollutantRef {
   CString name_344;
   int16_t cod_913 = 0;
   CString name_913;
+  BookRecordId book_id;  // the record in the book's saves; never stored
   void Clear() { *this = PollutantRef(); }
 };
 

@@ -116,12 +116,13 @@ BookFileState ReadFacilities(const CString& path, const FacilityKind& kind, int1
   return BookFileState::Read;
 }
 
-// The document of a facility list as its file holds it.
-void WriteFacilities(pugi::xml_document& doc, const _SUBJ& subject, const FacilityKind& kind,
+// The document of a facility list as its file holds it, its elements marked as their records.
+void WriteFacilities(pugi::xml_document& doc, KeyedRecordIds& ids, const _SUBJ& subject, const FacilityKind& kind,
                      std::vector<_WSO_REC>& list) {
   const pugi::xml_node tab = AppendSubjTab(NewSpravDocument(doc), subject.S, kind.tabName);
   if (&kind == &kPolyhon && subject.polyhon_last > 0) XmlAddAttr(tab, "LAST_I", subject.polyhon_last);
   for (_WSO_REC& rec : list) kind.write(rec, tab);
+  MarkFacilityRecords(ids, tab, list);
 }
 
 // Reads a subject's facility list from its file, remembering it as read.
@@ -139,8 +140,9 @@ void LoadFacilities(_SUBJ& subject, const FacilityKind& kind) {
   // The writers fill empty codes in the records: what was read is written from a copy.
   std::vector<_WSO_REC> copy = subject.*kind.list;
   pugi::xml_document doc;
-  WriteFacilities(doc, subject, kind, copy);
-  kind.book.RememberAsRead(path, doc);
+  KeyedRecordIds ids;
+  WriteFacilities(doc, ids, subject, kind, copy);
+  kind.book.RememberAsRead(path, doc, ids);
 }
 
 // Applies this program's changes of one facility list to its file, under its lock, and
@@ -161,8 +163,9 @@ bool SaveFacilities(_SUBJ& subject, const FacilityKind& kind, std::vector<int>* 
     return false;
   }
   pugi::xml_document doc;
-  WriteFacilities(doc, subject, kind, list);
-  const KeyedSaveResult saved = kind.book.Save(path, doc);
+  KeyedRecordIds ids;
+  WriteFacilities(doc, ids, subject, kind, list);
+  const KeyedSaveResult saved = kind.book.Save(path, doc, ids);
   if (saved.result == KeyedSave::kFailed) {
     CString text;
     text.Format("Ошибка сохранения справочника %s!", kind.tabName);

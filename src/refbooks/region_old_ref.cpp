@@ -131,11 +131,12 @@ _OKATO_REC SubjectOnly(const _REGION_REC& region) {
 // by INN and OKATO code, a landfill's documents by register number.
 KeyedBook g_regionBook({{"NAME", "i", "inn+o", "O", "GN", "F4"}, "", XmlLineEnd::Lf, {}});
 
-// The subject's file as its writer makes it of what memory holds. The facility writers
+// The subject's file as its writer makes it of what memory holds, the facilities marked
+// as their records (a district or settlement keeps its code). The facility writers
 // fill empty OKTMO codes through the municipality directory, which may look subjects up
 // here; the subject being written is not read anew meanwhile (a subject without
 // districts would be), so its lists stay the ones walked below.
-void WriteRegionBook(pugi::xml_document& doc, int16_t S) {
+void WriteRegionBook(pugi::xml_document& doc, KeyedRecordIds& ids, int16_t S) {
   SubjectLoading saving(g_loadingRegions, S);
   _REGION_REC& region = region_v[FindRegionIndex(static_cast<uint16_t>(S))];
   pugi::xml_node root = NewSpravDocument(doc);
@@ -148,8 +149,10 @@ void WriteRegionBook(pugi::xml_document& doc, int16_t S) {
   }
   const pugi::xml_node polyhon = AppendSubjTab(root, S, "polyhon");
   for (_WSO_REC& rec : region.polyhon_v) rec.WritePolyhon(polyhon);
+  MarkFacilityRecords(ids, polyhon, region.polyhon_v);
   const pugi::xml_node torg = AppendSubjTab(root, S, "torg");
   for (_WSO_REC& rec : region.torg_v) rec.WriteTorg(torg);
+  MarkFacilityRecords(ids, torg, region.torg_v);
 }
 
 // What was read of the subject's file; the writers fill codes in a copy of its lists.
@@ -157,10 +160,11 @@ void RememberRegion(int16_t S) {
   _REGION_REC& region = region_v[FindRegionIndex(static_cast<uint16_t>(S))];
   const std::vector<_WSO_REC> polyhon = region.polyhon_v, torg = region.torg_v;
   pugi::xml_document doc;
-  WriteRegionBook(doc, S);
+  KeyedRecordIds ids;
+  WriteRegionBook(doc, ids, S);
   region.polyhon_v = polyhon;
   region.torg_v = torg;
-  g_regionBook.RememberAsRead(RegionFile(S), doc);
+  g_regionBook.RememberAsRead(RegionFile(S), doc, ids);
 }
 
 }  // namespace
@@ -260,8 +264,10 @@ void SaveRegionFile(int16_t S) {
     return;
   }
   pugi::xml_document doc;
-  WriteRegionBook(doc, S);
-  if (SaveSpravBook(g_regionBook, path, doc, "Ошибка сохранения справочника!")) region_v[index].file = BookFileState::Read;
+  KeyedRecordIds ids;
+  WriteRegionBook(doc, ids, S);
+  if (SaveSpravBook(g_regionBook, path, doc, "Ошибка сохранения справочника!", ids))
+    region_v[index].file = BookFileState::Read;
 }
 
 _OKATO_REC GetRegionRecord(uint16_t S, const CString& code) {

@@ -49,8 +49,9 @@ KeyedBookFormat SpravFormat(std::vector<std::string> keys) {
   return format;
 }
 
-bool SaveSpravBook(KeyedBook& book, const char* path, const pugi::xml_document& doc, const char* failure) {
-  const KeyedSaveResult saved = book.Save(path, doc);
+bool SaveSpravBook(KeyedBook& book, const char* path, const pugi::xml_document& doc, const char* failure,
+                   const KeyedRecordIds& ids) {
+  const KeyedSaveResult saved = book.Save(path, doc, ids);
   if (saved.result == KeyedSave::kFailed) AfxMessageBox(failure, MB_OK);
   return saved.Done();
 }

@@ -36,10 +36,11 @@ void AddCodeName(pugi::xml_node e, const char* codeAttr, int32_t code, const cha
 
 // A book's format: its key attributes, written without indentation with CR LF.
 KeyedBookFormat SpravFormat(std::vector<std::string> keys);
-// Applies what this program changed of the book (doc, as its writer makes it) to its
-// file under the lock; a file that could not be written is said with the failure text.
+// Applies what this program changed of the book (doc, as its writer makes it, with the
+// records its elements stand for) to its file under the lock; a file that could not be written is said with the failure text.
 // False when nothing was written for another reason than that nothing changed.
-bool SaveSpravBook(KeyedBook& book, const char* path, const pugi::xml_document& doc, const char* failure);
+bool SaveSpravBook(KeyedBook& book, const char* path, const pugi::xml_document& doc, const char* failure,
+                   const KeyedRecordIds& ids = KeyedRecordIds());
 
 // Writes a book without indentation, one element per line, lines ending CR LF;
 // false when the file could not be written.

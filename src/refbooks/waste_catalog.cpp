@@ -153,10 +153,12 @@ namespace waste_catalog {
 // rows by their number, the old codes of a waste by themselves.
 KeyedBook g_fkkoBook(SpravFormat({"NAME", "F4", "C", "ind", "F"}));
 
-void WriteFkkoBook(pugi::xml_document& doc) {
+// The catalogue as its file holds it, each waste marked as its record.
+void WriteFkkoBook(pugi::xml_document& doc, KeyedRecordIds& ids) {
   pugi::xml_node root = NewSpravDocument(doc);
   pugi::xml_node tab = AppendTab(root, "fkko");
   for (const _FKKO_REC& waste : FKKO_SPR.fkko2017_v) waste.WriteFkko(tab);
+  ids.MarkRecords(tab, "E", FKKO_SPR.fkko2017_v);
   tab = AppendTab(root, "agr");
   for (const _FKKO_P& p : FKKO_SPR.agr_v) {
     pugi::xml_node e = tab.append_child("E");
@@ -178,8 +180,9 @@ void WriteFkkoBook(pugi::xml_document& doc) {
 
 void RememberFkko() {
   pugi::xml_document doc;
-  WriteFkkoBook(doc);
-  g_fkkoBook.RememberAsRead(SpravPath("fcco2017.xml"), doc);
+  KeyedRecordIds ids;
+  WriteFkkoBook(doc, ids);
+  g_fkkoBook.RememberAsRead(SpravPath("fcco2017.xml"), doc, ids);
 }
 
 }  // namespace waste_catalog
@@ -302,9 +305,10 @@ void BuildFkkoIndex() { CurrentFkkoIndex(); }
 
 bool SaveFkko() {
   pugi::xml_document doc;
-  waste_catalog::WriteFkkoBook(doc);
+  KeyedRecordIds ids;
+  waste_catalog::WriteFkkoBook(doc, ids);
   return SaveSpravBook(waste_catalog::g_fkkoBook, SpravPath("fcco2017.xml"), doc,
-                       "Ошибка сохранения справочника othod.xml!");
+                       "Ошибка сохранения справочника othod.xml!", ids);
 }
 
 _FKKO_REC FindFkkoOld(const CString& code) {

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/book_record_id.h"
 #include "platform/text/cstring.h"
 
 // One old code of a waste.
@@ -28,6 +29,7 @@ struct _FKKO_SUB {
   CString A;      // address
   // Activities: collection, use, neutralisation, transport, storage, burial.
   int16_t L1 = 0, L2 = 0, L3 = 0, L4 = 0, L5 = 0, L6 = 0;
+  BookRecordId book_id;  // the record in the facility book's saves; never stored
 
   bool HasActivity(int kind) const;
   // The letters of the activities present, separated by commas ("С,О,Х").
@@ -61,6 +63,7 @@ struct _FKKO_REC {
   CString F;   // the 13-digit code of an old-catalogue record
   CString N;   // the name
   int16_t TKO = 0;  // nonzero: municipal solid waste
+  BookRecordId book_id;  // the record in the book's saves (catalogue, licence); never stored
 
   void clear() { *this = _FKKO_REC(); }
   CString get_F4() const { return F4; }

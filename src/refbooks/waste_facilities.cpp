@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/keyed_book.h"
 #include "common/xml_value.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/sprav_file.h"
@@ -212,6 +213,14 @@ bool _WSO_REC::ReadTorg(const pugi::xml_node& e) {
   XmlAttrStr("ogrn", &ogrn, e);
   if (const pugi::xml_node ol = e.child("OL")) lic.Read(ol);
   return true;
+}
+
+void MarkFacilityRecords(KeyedRecordIds& ids, const pugi::xml_node& tab, const std::vector<_WSO_REC>& list) {
+  ids.MarkRecords(tab, "E", list, [&ids](const pugi::xml_node& e, const _WSO_REC& rec) {
+    ids.MarkRecords(e, "GORO", rec.goro_v);
+    ids.MarkRecords(e.child("OL"), "E", rec.lic.fkko_v,
+                    [&ids](const pugi::xml_node& w, const _FKKO_REC& waste) { ids.MarkRecords(w, "AI", waste.ai_v); });
+  });
 }
 
 void _WSO_REC::WritePolyhon(pugi::xml_node parent) {

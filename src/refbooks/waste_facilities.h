@@ -25,6 +25,7 @@ struct _WSO_PLACE {
   CString NNV;
   UnreadDates unread_dates;  // PT and PTE when their text did not read as a date
   CString t1, t2;  // held in memory only
+  BookRecordId book_id;  // the record in the book's saves; never stored
 
   void clear() { *this = _WSO_PLACE(); }
   // Reads the attributes of a GORO element; false for an absent node.
@@ -72,6 +73,7 @@ struct _WSO_REC {
   uint16_t found = 0;  // 2 in the copy that a successful lookup returns
   CString x1, x2;      // held in memory only
   int32_t x3 = 0;
+  BookRecordId book_id;  // the record in the book's saves; never stored
 
   void clear() { *this = _WSO_REC(); }
   // Readers take the element E; false only for an absent node. A landfill without the
@@ -82,6 +84,11 @@ struct _WSO_REC {
   void WritePolyhon(pugi::xml_node parent);
   void WriteTorg(pugi::xml_node parent);
 };
+
+class KeyedRecordIds;
+// Marks the elements of a facility table as written (E under tab, one per record of the
+// list) with their records, down to the documents, licensed wastes and their places.
+void MarkFacilityRecords(KeyedRecordIds& ids, const pugi::xml_node& tab, const std::vector<_WSO_REC>& list);
 
 // The TAB of a facility or region table as written: SUBJ first, then NAME.
 pugi::xml_node AppendSubjTab(pugi::xml_node root, int16_t subject, const char* name);

@@ -56,15 +56,18 @@ void WriteSubstance(pugi::xml_node e, const WaterPollutantRef& r) {
   AddCodeName(e, "cod_913", r.cod_913, "name_913", r.name_913);
 }
 
-void WriteVodaBook(pugi::xml_document& doc) {
+// The book as its file holds it, each substance marked as its record.
+void WriteVodaBook(pugi::xml_document& doc, KeyedRecordIds& ids) {
   pugi::xml_node tab = AppendTab(NewSpravDocument(doc), "voda");
   for (const WaterPollutantRef& r : voda_v) WriteSubstance(tab.append_child("E"), r);
+  ids.MarkRecords(tab, "E", voda_v);
 }
 
 void RememberVoda() {
   pugi::xml_document doc;
-  WriteVodaBook(doc);
-  g_vodaBook.RememberAsRead(SpravPath(kFile), doc);
+  KeyedRecordIds ids;
+  WriteVodaBook(doc, ids);
+  g_vodaBook.RememberAsRead(SpravPath(kFile), doc, ids);
 }
 
 }  // namespace
@@ -85,6 +88,7 @@ void LoadVoda() {
 
 bool SaveVoda() {
   pugi::xml_document doc;
-  WriteVodaBook(doc);
-  return SaveSpravBook(g_vodaBook, SpravPath(kFile), doc, "Ошибка сохранения справочника voda.xml!");
+  KeyedRecordIds ids;
+  WriteVodaBook(doc, ids);
+  return SaveSpravBook(g_vodaBook, SpravPath(kFile), doc, "Ошибка сохранения справочника voda.xml!", ids);
 }

@@ -128,10 +128,14 @@ struct PlanMerge {
       if (at[i] >= 0) TakeChanges(read[i], row, stored[static_cast<size_t>(at[i])]);
       else (byCode[i] ? refused.gone : refused.changed).push_back(Describe(row));
     }
+    // A row deleted here goes only as it was read: one another workstation changed
+    // since stays, and that is said.
     std::vector<bool> dropped(stored.size(), false);
     for (size_t i = 0; i < read.size(); ++i) {
       if (kept[i]) continue;
-      if (at[i] >= 0) dropped[static_cast<size_t>(at[i])] = true;
+      const size_t s = static_cast<size_t>(at[i]);
+      if (at[i] >= 0 && SameRow(stored[s], read[i])) dropped[s] = true;
+      else if (at[i] >= 0) refused.kept.push_back(Describe(read[i]));
       else if (!byCode[i]) refused.changed.push_back(Describe(read[i]));
     }
     std::vector<PlanDistrict> rowsNow;
@@ -295,7 +299,8 @@ bool RevenuePlan::Save() {
   RefusedRecords refused;
   const bool saved =
       ChangeXmlUnderLock(path, XmlLineEnd::None, "Ошибка сохранения справочника!", [&](pugi::xml_document& doc) {
-        if (doc.first_child() && !doc.child("REP143")) return "Файл не прочитан: " + ShownPath(path);
+        if ((doc.first_child() && !doc.child("REP143")) || HoldsAnAttributeTwice(doc))
+          return "Файл не прочитан: " + ShownPath(path);
         // Without a file every row this program holds is its own.
         const bool none = !stored.Read(doc.child("REP143"));
         const std::vector<PlanDistrict> noRows;

@@ -176,6 +176,42 @@ TEST_F(ContractTypesTest, ChangesFromAStaleCopyKeepTheOtherWorkstationsTypes) {
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Основание удалено на другом рабочем месте."});
 }
 
+// A type or basis deleted from the lists as read goes only as it was read: one the other
+// workstation changed meanwhile stays, and that is said. Where a number repeats, the type
+// is the one as read: one the other deleted is not another found at its occurrence.
+TEST_F(ContractTypesTest, ADeleteFromAStaleCopyKeepsWhatTheOtherChanged) {
+  LoadContractTypes();
+  {
+    OtherProgram other([](int round) {
+      if (round > 0) pause();
+      ContractType renamed = dogovor_type_v[1];
+      renamed.n = "Переименован там";
+      _ID_NAME_ITEM basis = dogovor_type_v[0].osn_v[1];
+      basis.ni = "Изменено там";
+      if (!PutContractType(ContractTypeKeyAt(1), renamed) || !PutPaymentBasis(ContractTypeKeyAt(0), 2, basis) ||
+          !DeleteContractType(ContractTypeKey{3, 0}))
+        _exit(1);
+    });
+    ASSERT_TRUE(other.WaitForRounds(1));
+  }
+  // Each delete is made from the lists as they were read before the other's changes.
+  const std::vector<ContractType> asRead = dogovor_type_v;
+  EXPECT_FALSE(DeleteContractType(ContractTypeKeyAt(1)));
+  dogovor_type_v = asRead;
+  EXPECT_FALSE(DeletePaymentBasis(ContractTypeKeyAt(0), 2));
+  dogovor_type_v = asRead;
+  EXPECT_TRUE(DeleteContractType(ContractTypeKey{3, 0}));
+  dogovor_type_v.clear();
+  LoadContractTypes();
+  std::vector<std::string> names;
+  for (const ContractType& type : dogovor_type_v) names.push_back(type.n.str());
+  EXPECT_EQ(names, (std::vector<std::string>{"Расчет платы за НВОС", "Переименован там", "Консультация (повтор)"}));
+  ASSERT_EQ(dogovor_type_v[0].osn_v.size(), 2u);
+  EXPECT_EQ(dogovor_type_v[0].osn_v[1].ni, "Изменено там");
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Тип договора изменен на другом рабочем месте и не удален.",
+                                                      "Основание изменено на другом рабочем месте и не удалено."}));
+}
+
 TEST_F(ContractTypesTest, DocumentStagesWithoutTheirTableAreNeverFound) {
   WriteBytes(program.file("base/sprav/dog_etap.xml"),
              "<SPRAV><TAB NAME=\"DOGETAP\"><E I=\"1\" N=\"Договор\"/></TAB></SPRAV>");

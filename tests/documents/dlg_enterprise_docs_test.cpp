@@ -423,6 +423,28 @@ TEST_F(EnterpriseDocs, AStaleWindowNeverReachesTheDocumentAddedInItsPlace) {
   }
 }
 
+// Another workstation changes the document the window shows: "Удалить" from the older
+// copy leaves it as the other left it, says so and shows the list as the file holds it.
+TEST_F(EnterpriseDocs, ADocumentChangedElsewhereIsNotDeletedFromAnOlderCopy) {
+  SaveList({Doc(1, 2), Doc(2, 2)});
+  Run([&](CDlg_EnterpriseDocs& d) {
+    D::ClickListItem(&d, IDC_ED_LIST, 1, 1);
+    DocumentList other = Saved();
+    ASSERT_TRUE(other.ChangeDocList([](std::vector<EnterprisePaymentData>& records) {
+      records[1].EI = "там";
+      return true;
+    }));
+    messages_.answers = {IDYES};
+    D::Click(&d, IDC_ED_DELETE);
+    EXPECT_EQ(Column(d.m_Docs, 1), (std::vector<std::string>{"", "там"})) << "the list as the file holds it";
+  });
+  const DocumentList stored = Saved();
+  ASSERT_EQ(stored.records.size(), 2u);
+  EXPECT_EQ(stored.records[1].EI, "там");
+  EXPECT_EQ(messages_.texts, (std::vector<std::string>{"Удалить документ?",
+                                                       "Документ изменен на другом рабочем месте и не удален."}));
+}
+
 // Another workstation sets the stage and an own file of the document the window shows,
 // and its number: OK in the document's window then stores only the number it typed, and
 // the stage and the own file stay.

@@ -235,15 +235,24 @@ TEST_F(DocumentListTest, AnIdIsNeverGivenTwice) {
 
   bool found = true;
   ASSERT_FALSE(shown.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    found = FindShownDocument(records, shown.records[1], 1) != nullptr;
+    found = FindShownDocument(records, shown.records, shown.records[1]) != nullptr;
     return found;
   }));
   EXPECT_FALSE(found);
   // A list of the older layout that gave id 3 again to a document of another type.
   WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"3\" T=\"4\" /></DOC_LIST>");
   std::vector<EnterprisePaymentData> reused = Loaded().records;
-  EXPECT_EQ(FindShownDocument(reused, shown.records[1], 0), nullptr);
-  EXPECT_EQ(FindShownDocument(reused, reused[0], 0), &reused[0]);
+  EXPECT_EQ(FindShownDocument(reused, shown.records, shown.records[1]), nullptr);
+  EXPECT_EQ(FindShownDocument(reused, reused, reused[0]), &reused[0]);
+  // Two documents of one id in a list of that layout: the one a window showed is found by
+  // all its stored fields, never by its place, so that a change of the one another
+  // workstation deleted never reaches the other.
+  WriteBytes(ListPath(), "<DOC_LIST INN=\"005200000001\"><DOC I=\"3\" T=\"4\" EI=\"a\" />"
+                         "<DOC I=\"3\" T=\"4\" EI=\"b\" /></DOC_LIST>");
+  const std::vector<EnterprisePaymentData> twice = Loaded().records;
+  std::vector<EnterprisePaymentData> left{twice[1]};
+  EXPECT_EQ(FindShownDocument(left, twice, twice[0]), nullptr);
+  EXPECT_EQ(FindShownDocument(left, twice, twice[1]), &left[0]);
   EXPECT_TRUE(messages_.texts.empty());
 }
 

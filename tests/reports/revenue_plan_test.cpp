@@ -135,9 +135,12 @@ TEST_F(RevenuePlanTest, AnUnreadableOrHeldFileIsLeftAsItIs) {
   RevenuePlan plan;
   plan.districts.emplace_back().M = "22607";
   plan.changed = true;
-  ASSERT_TRUE(WriteWholeFile(PlanPath().c_str(), "<REP143><OKTMO"));
-  EXPECT_FALSE(plan.Save());
-  EXPECT_EQ(FileText(PlanPath().c_str()), "<REP143><OKTMO");
+  // Not XML, and an element that holds an attribute twice, which no row can be told by.
+  for (const char* text : {"<REP143><OKTMO", "<REP143><OKTMO M=\"22607\" M=\"22609\" /></REP143>"}) {
+    ASSERT_TRUE(WriteWholeFile(PlanPath().c_str(), text));
+    EXPECT_FALSE(plan.Save()) << text;
+    EXPECT_EQ(FileText(PlanPath().c_str()), text);
+  }
   DeleteFileAt(PlanPath().c_str());
   FileLock held;
   ASSERT_TRUE(held.Lock(PlanPath().c_str(), "Петрова"));
@@ -145,8 +148,8 @@ TEST_F(RevenuePlanTest, AnUnreadableOrHeldFileIsLeftAsItIs) {
   held.Unlock();
   EXPECT_FALSE(FileExists(PlanPath().c_str()));
   EXPECT_TRUE(plan.changed);
-  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл не прочитан: " + ShownPath(PlanPath().c_str()).str(),
-                                                   "Занят: Петрова"}));
+  const std::string unread = "Файл не прочитан: " + ShownPath(PlanPath().c_str()).str();
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{unread, unread, "Занят: Петрова"}));
 }
 
 TEST_F(RevenuePlanTest, AnnualPlansSplitIntoQuarters) {

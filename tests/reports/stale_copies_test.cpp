@@ -1,8 +1,9 @@
 // Two workstations on one reference folder, each from the copy it loaded: the other saves
 // its change first, then this one saves an edit of its older copy. A record the other
-// deleted is not made again and the refusal is said, a key corrected here keeps what the
-// other changed in the record, and where a key repeats an edit reaches the record it was
-// made on or is refused; a save adds nothing this program did not add.
+// deleted is not made again and the refusal is said, a record the other changed is not
+// deleted and that is said, a record added here is saved, a key corrected here keeps what
+// the other changed in the record, and where a key repeats an edit reaches the record it
+// was made on or is refused; a save adds nothing this program did not add.
 
 #include <chrono>
 #include <functional>
@@ -108,6 +109,40 @@ const StaleCopyCase kCases[] = {
      },
      {{"<E ind=\"13\" name=\"Переименовано там\"", 1}, {"ind=\"12\"", 0}},
      ""},
+    {"a substance renamed there, deleted here", "voda.xml", kVoda, nullptr, LoadVoda,
+     [] {
+       voda_v[Substance(2)].name = "Переименовано там";
+       SaveVoda();
+     },
+     [] {
+       voda_v.erase(voda_v.begin() + Place(Substance(2)));
+       EXPECT_TRUE(SaveVoda());
+     },
+     {{"<E ind=\"2\" name=\"Переименовано там\"", 1}},
+     "Запись изменена на другом рабочем месте и не удалена: ind=\"2\" name=\"Переименовано там\""},
+    {"a substance deleted there, deleted here with one added in its place", "voda.xml", kVoda, nullptr, LoadVoda,
+     [] {
+       voda_v.erase(voda_v.begin() + Place(Substance(12)));
+       SaveVoda();
+     },
+     [] {
+       voda_v.erase(voda_v.begin() + Place(Substance(12)));
+       WaterPollutantRef added;
+       added.ind = 50;
+       added.name = "Новое";
+       voda_v.push_back(added);
+       EXPECT_TRUE(SaveVoda());
+       EXPECT_TRUE(SaveVoda());
+     },
+     {{"<E ind=\"50\" name=\"Новое\"", 1}, {"ind=\"12\"", 0}},
+     ""},
+    {"a landfill renamed there, deleted here", "p52.xml", "", "regional/p52.xml", LoadRegion,
+     [] { SaveLandfills([](_SUBJ& s) { s.polyhon_v[Landfill(55)].n = "Переименован там"; }); },
+     [] {
+       SaveLandfills([](_SUBJ& s) { s.polyhon_v.erase(s.polyhon_v.begin() + Place(Landfill(55))); });
+     },
+     {{"i=\"55\"", 1}, {"Переименован там", 1}},
+     "Запись изменена на другом рабочем месте и не удалена: i=\"55\" n=\"Переименован там\""},
     {"a landfill deleted there, renamed here", "p52.xml", "", "regional/p52.xml", LoadRegion,
      [] {
        SaveLandfills([](_SUBJ& s) { s.polyhon_v.erase(s.polyhon_v.begin() + Place(Landfill(55))); });
@@ -171,6 +206,17 @@ const StaleCopyCase kCases[] = {
      },
      {{"<OKTMO M=\"22639000\"><YEAR Y=\"2024\" YA=\"500\"", 1}, {"22637000", 0}},
      ""},
+    {"a district's plan set there, the district deleted here", "rep_143_data.xml", kPlan, nullptr, LoadPlan,
+     [] {
+       g_plan.districts[District("22637000")].SetYearPlan(2024, 500);
+       SavePlan();
+     },
+     [] {
+       g_plan.districts.erase(g_plan.districts.begin() + Place(District("22637000")));
+       SavePlan();
+     },
+     {{"<OKTMO M=\"22637000\"><YEAR Y=\"2024\" YA=\"500\"", 1}},
+     "Запись изменена на другом рабочем месте и не удалена: 22637000"},
     {"the first of two districts of one code deleted there, the second's plan set here", "rep_143_data.xml", kPlan,
      nullptr, LoadPlan,
      [] {

@@ -230,6 +230,27 @@ TEST_F(TreasuryNotices, NoNoticeNumberPastTheLargestNorOneCutToItsLowBits) {
   }
 }
 
+// A counter line whose date a block of NUL bytes follows, as a crash can leave a file
+// rewritten on a share, is a damaged line: the counter file does not read, and neither
+// date's numbers are given again.
+TEST_F(TreasuryNotices, ACounterLineWithNulBytesAfterItsDateDoesNotRead) {
+  ASSERT_TRUE(CreateFolderTree(_pl_fact_patch));
+  ASSERT_TRUE(WriteWholeFile(NoticeNumbersPath(), "01.03.2024;3;0\r\n02.03.2024;9;0\r\n"));
+  {
+    NoticeNumberLock numbers;
+    ASSERT_TRUE(numbers.Lock("Уведомления"));
+    EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(Midnight(2024, 3, 1), 0), "4");
+    EXPECT_EQ(_UF_NUMBERS::NextNoticeNumber(Midnight(2024, 3, 2), 0), "10");
+  }
+  _UF_NUMBERS::Clear();
+  ASSERT_TRUE(WriteWholeFile(NoticeNumbersPath(), "01.03.2024" + std::string(5, '\0') + "02.03.2024;5;0\r\n"));
+  boxes.texts.clear();
+  NoticeNumberLock numbers;
+  EXPECT_FALSE(numbers.Lock("Уведомления"));
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Файл не прочитан: " + ShownPath(NoticeNumbersPath()).str()});
+  EXPECT_TRUE(_UF_NUMBERS::entries.empty());
+}
+
 TEST_F(TreasuryNotices, PreparationKeepsAGivenNumber) {
   Clarified(g_Payers[0], Midnight(2024, 3, 5)).NU = "77";
   Request(g_Payers[0], "04811201030011000120", kSettlement, Midnight(2024, 3, 5));  // not clarified

@@ -1,5 +1,6 @@
 #include "contracts/data/contract_types.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -136,6 +137,24 @@ ContractType* FindType(std::vector<ContractType>& types, const ContractTypeKey& 
   return nullptr;
 }
 
+bool SameType(const ContractType& a, const ContractType& b) { return SameWritten(a, b, WriteType); }
+
+// The stored type that the key names in the lists as read: the type of its number where
+// the number names one type as read and one as stored, else the one with all the stored
+// fields of the type as read (an occurrence counted in an older copy may name another);
+// null when it is no longer there.
+ContractType* FindStored(std::vector<ContractType>& stored, const ContractTypeKey& key) {
+  const ContractType* read = FindType(dogovor_type_v, key);
+  if (!read) return nullptr;
+  auto ofNumber = [&](const std::vector<ContractType>& types) {
+    return std::count_if(types.begin(), types.end(), [&](const ContractType& t) { return t.i == read->i; });
+  };
+  const bool byNumber = ofNumber(dogovor_type_v) == 1 && ofNumber(stored) == 1;
+  for (ContractType& type : stored)
+    if (byNumber ? type.i == read->i : SameType(type, *read)) return &type;
+  return nullptr;
+}
+
 bool IdTaken(const std::vector<ContractType>& types, int32_t id, const ContractType* own) {
   for (const ContractType& type : types)
     if (&type != own && type.i == id) return true;
@@ -212,7 +231,7 @@ bool PutContractType(const std::optional<ContractTypeKey>& key, const ContractTy
     read = *own;
   }
   return ChangeBook([&](Book& book) -> CString {
-    ContractType* stored = key ? FindType(book.types, *key) : nullptr;
+    ContractType* stored = key ? FindStored(book.types, *key) : nullptr;
     if (key && !stored) return kTypeGone;
     if ((!key || type.i != read->i) && IdTaken(book.types, type.i, stored)) return kTypeTaken;
     if (!key) {
@@ -230,9 +249,15 @@ bool PutContractType(const std::optional<ContractTypeKey>& key, const ContractTy
 
 bool DeleteContractType(const ContractTypeKey& key) {
   using namespace contract_types;
+  const ContractType* read = FindType(dogovor_type_v, key);
+  if (!read) return false;
+  const ContractType asRead = *read;
   return ChangeBook([&](Book& book) -> CString {
-    const ContractType* stored = FindType(book.types, key);
-    if (stored) book.types.erase(book.types.begin() + (stored - book.types.data()));
+    const ContractType* stored = FindStored(book.types, key);
+    if (!stored) return CString();
+    // A type another workstation changed since it was read stays as that one left it.
+    if (!SameType(*stored, asRead)) return "Тип договора изменен на другом рабочем месте и не удален.";
+    book.types.erase(book.types.begin() + (stored - book.types.data()));
     return CString();
   });
 }
@@ -240,8 +265,8 @@ bool DeleteContractType(const ContractTypeKey& key) {
 bool SwapContractTypes(const ContractTypeKey& a, const ContractTypeKey& b) {
   using namespace contract_types;
   return ChangeBook([&](Book& book) -> CString {
-    ContractType* first = FindType(book.types, a);
-    ContractType* second = FindType(book.types, b);
+    ContractType* first = FindStored(book.types, a);
+    ContractType* second = FindStored(book.types, b);
     if (!first || !second) return kTypeGone;
     std::swap(*first, *second);
     return CString();
@@ -251,7 +276,7 @@ bool SwapContractTypes(const ContractTypeKey& a, const ContractTypeKey& b) {
 bool PutPaymentBasis(const ContractTypeKey& type, const std::optional<int32_t>& id, const _ID_NAME_ITEM& basis) {
   using namespace contract_types;
   return ChangeBook([&](Book& book) -> CString {
-    ContractType* stored = FindType(book.types, type);
+    ContractType* stored = FindStored(book.types, type);
     if (!stored) return kTypeGone;
     std::vector<_ID_NAME_ITEM>& bases = stored->osn_v;
     const int at = id ? FindIdNameItem(*id, bases) : -1;
@@ -266,10 +291,18 @@ bool PutPaymentBasis(const ContractTypeKey& type, const std::optional<int32_t>& 
 
 bool DeletePaymentBasis(const ContractTypeKey& type, int32_t id) {
   using namespace contract_types;
+  const ContractType* read = FindType(dogovor_type_v, type);
+  const int readAt = read ? FindIdNameItem(id, read->osn_v) : -1;
+  if (readAt < 0) return false;
+  const _ID_NAME_ITEM asRead = read->osn_v[static_cast<size_t>(readAt)];
   return ChangeBook([&](Book& book) -> CString {
-    ContractType* stored = FindType(book.types, type);
+    ContractType* stored = FindStored(book.types, type);
     const int at = stored ? FindIdNameItem(id, stored->osn_v) : -1;
-    if (at >= 0) stored->osn_v.erase(stored->osn_v.begin() + at);
+    if (at < 0) return CString();
+    const _ID_NAME_ITEM& there = stored->osn_v[static_cast<size_t>(at)];
+    // A basis another workstation changed since it was read stays as that one left it.
+    if (there.ni != asRead.ni || there.nr != asRead.nr) return "Основание изменено на другом рабочем месте и не удалено.";
+    stored->osn_v.erase(stored->osn_v.begin() + at);
     return CString();
   });
 }

@@ -50,8 +50,11 @@ ContractTypeKey ContractTypeKeyAt(size_t index);
 
 // The changes of dogtype.xml, each made by key under the file's lock to the book as the
 // file holds it then, and saved there; the lists are then the book as the file holds
-// it (as they were after a failed save). A held lock, a file that does not read, a type
-// or basis gone or a number taken meanwhile and a failed save are said, and false.
+// it (as they were after a failed save). A type is the one the key named as read: by its
+// number where that names one type, else by all its stored fields. A held lock, a file
+// that does not read, a type or basis gone or a number taken meanwhile, a delete of a
+// type or basis another workstation changed since it was read and a failed save are
+// said, and false.
 // The type of the key (as read into the lists) takes the fields of type that differ
 // from it and keeps its stored bases; with no key, type is added.
 bool PutContractType(const std::optional<ContractTypeKey>& key, const ContractType& type);

@@ -235,6 +235,12 @@ void ApplyChangedAttributes(pugi::xml_node target, const pugi::xml_node& before,
 
 }  // namespace document_list
 
+bool SameStoredFields(const EnterprisePaymentData& a, const EnterprisePaymentData& b) {
+  return SameWritten(a, b, [](pugi::xml_node parent, const EnterprisePaymentData& r) {
+    document_list::WriteRecord(parent.append_child("DOC"), r);
+  });
+}
+
 void ApplyChangedFields(EnterprisePaymentData& stored, const EnterprisePaymentData& shown,
                         const EnterprisePaymentData& changed) {
   using namespace document_list;
@@ -357,15 +363,30 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
   return true;
 }
 
-bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, int row,
-                                       const EnterprisePaymentData& changed, bool& gone, CString* failure) {
+bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, const EnterprisePaymentData& changed,
+                                       bool& gone, CString* failure) {
   gone = false;
   return ChangeDocList(
       [&](std::vector<EnterprisePaymentData>& stored) {
-        EnterprisePaymentData* found = FindShownDocument(stored, shown, row);
+        EnterprisePaymentData* found = FindShownDocument(stored, records, shown);
         gone = found == nullptr;
         if (found) ApplyChangedFields(*found, shown, changed);
         return found != nullptr;
+      },
+      failure);
+}
+
+bool DocumentList::DeleteShownDocument(const EnterprisePaymentData& shown, bool& gone, bool& kept,
+                                       CString* failure) {
+  gone = kept = false;
+  return ChangeDocList(
+      [&](std::vector<EnterprisePaymentData>& stored) {
+        EnterprisePaymentData* found = FindShownDocument(stored, records, shown);
+        gone = found == nullptr;
+        kept = found && !SameStoredFields(*found, shown);
+        if (gone || kept) return false;
+        stored.erase(stored.begin() + (found - stored.data()));
+        return true;
       },
       failure);
 }
@@ -402,14 +423,17 @@ int32_t DocumentList::IssueDocId() {
   return id;
 }
 
-EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& records,
-                                         const EnterprisePaymentData& shown, int row) {
-  auto same = [&](EnterprisePaymentData& r) {
-    return r.T == shown.T && r.T_I == shown.T_I && r.T_Y == shown.T_Y ? &r : nullptr;
+EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& stored,
+                                         const std::vector<EnterprisePaymentData>& shownList,
+                                         const EnterprisePaymentData& shown) {
+  auto ofId = [&](const std::vector<EnterprisePaymentData>& list) {
+    return std::count_if(list.begin(), list.end(), [&](const EnterprisePaymentData& r) { return r.I == shown.I; });
   };
-  const size_t at = static_cast<size_t>(row);
-  if (row >= 0 && at < records.size() && records[at].I == shown.I) return same(records[at]);
-  for (EnterprisePaymentData& r : records)
-    if (r.I == shown.I) return same(r);
+  const bool byId = ofId(stored) == 1 && ofId(shownList) <= 1;
+  for (EnterprisePaymentData& r : stored) {
+    if (r.I != shown.I) continue;
+    if (byId) return r.T == shown.T && r.T_I == shown.T_I && r.T_Y == shown.T_Y ? &r : nullptr;
+    if (SameStoredFields(r, shown)) return &r;
+  }
   return nullptr;
 }

@@ -41,12 +41,17 @@ class DocumentList {
   // with its IssueDocId.
   using ListChange = std::function<bool(DocumentList& stored)>;
   bool ChangeStoredList(const ListChange& change, CString* failure = nullptr);
-  // The document a window showed at the row, as the window left it: only the fields in
-  // which it differs from shown are applied, to the document as the file holds it now
-  // (ChangeDocList). False with gone set, and nothing said, when another workstation has
-  // deleted it.
-  bool ChangeShownDocument(const EnterprisePaymentData& shown, int row, const EnterprisePaymentData& changed,
-                           bool& gone, CString* failure = nullptr);
+  // The document a window showed, as the window left it: only the fields in which it
+  // differs from shown are applied, to the document as the file holds it now
+  // (ChangeDocList). False with gone set, and nothing said, when the document is no
+  // longer there (FindShownDocument).
+  bool ChangeShownDocument(const EnterprisePaymentData& shown, const EnterprisePaymentData& changed, bool& gone,
+                           CString* failure = nullptr);
+  // Deletes the document a window showed from the list as the file holds it now
+  // (ChangeDocList), only while it is as shown: false with kept set when another
+  // workstation has changed it since, with gone set when it is no longer there; neither
+  // is said here.
+  bool DeleteShownDocument(const EnterprisePaymentData& shown, bool& gone, bool& kept, CString* failure = nullptr);
   // Numbers and appends a document of a batch task under the list's lock; false when its
   // task type or year is 0, a document of the same task exists or the list cannot be
   // changed (the document is then not kept; the reason into *failure when given).
@@ -60,11 +65,18 @@ class DocumentList {
 // The refusal shown when NextDocId gives 0.
 extern const char* const kNoFreeDocId;
 
-// The stored document that a window showed at the row, the one at its row when ids
-// repeat: the same id, type and task (an id that a list of the older layout gave again
-// names another document). Null when another workstation has deleted it.
-EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& records,
-                                         const EnterprisePaymentData& shown, int row);
+// The stored document that a window showed of the list as shown: the one of its id where
+// the id names one document in both lists, while it has the shown one's type and task (an
+// id that a list of the older layout gave again names another document); where the id
+// repeats, the one with all the shown one's stored fields, never one found by its place.
+// Null when another workstation has deleted it (or, where its id repeats, changed it).
+EnterprisePaymentData* FindShownDocument(std::vector<EnterprisePaymentData>& stored,
+                                         const std::vector<EnterprisePaymentData>& shownList,
+                                         const EnterprisePaymentData& shown);
+
+// Whether the two documents hold the same stored fields (their elements as the list
+// writes them).
+bool SameStoredFields(const EnterprisePaymentData& a, const EnterprisePaymentData& b);
 
 // Applies to the stored document the stored fields in which changed differs from shown,
 // and only those, so that what another workstation changed in the others stays. The

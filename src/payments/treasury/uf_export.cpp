@@ -1,7 +1,6 @@
 #include "payments/treasury/uf_export.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "common/codes.h"
@@ -256,13 +255,24 @@ CString NoticeNumbersPath() { return _pl_fact_patch + "uf_numbers.txt"; }
 
 namespace uf_export {
 
+// The date of a counter line, "dd.mm.yyyy" (a day or a month of one digit too): every
+// byte of the field is read, so that a date followed by a NUL block (what a crash can
+// leave in a file on a share) is a line that does not read, never a date cut short there.
+bool ReadCounterDate(std::string_view text, int32_t& day, int32_t& month, int32_t& year) {
+  const size_t first = text.find('.');
+  const size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
+  if (second == std::string_view::npos) return false;
+  const std::string_view d = text.substr(0, first), m = text.substr(first + 1, second - first - 1),
+                         y = text.substr(second + 1);
+  return d.size() <= 2 && m.size() <= 2 && y.size() <= 4 && ReadCounterNumber(d, 31, day) &&
+         ReadCounterNumber(m, 12, month) && ReadCounterNumber(y, 9999, year);
+}
+
 // Raises the registry by a line of the counter file; false for a damaged line.
 bool RaiseByCounter(const std::string& line) {
   const std::vector<std::string_view> fields = CounterFields(line);
-  int day = 0, month = 0, year = 0, notice = 0, file = 0;
-  char tail = 0;
-  if (fields.size() != 3 ||
-      std::sscanf(std::string(fields[0]).c_str(), "%2d.%2d.%4d%c", &day, &month, &year, &tail) != 3 ||
+  int32_t day = 0, month = 0, year = 0, notice = 0, file = 0;
+  if (fields.size() != 3 || !ReadCounterDate(fields[0], day, month, year) ||
       !ReadCounterNumber(fields[1], INT32_MAX, notice) || !ReadCounterNumber(fields[2], 1295, file))
     return false;
   const CTime date(year, month, day, 0, 0, 0);

@@ -265,11 +265,22 @@ void CDlg_EnterpriseDocs::NewDocument(int32_t type) {
 // Says that the document is gone and shows the list as the file holds it.
 void CDlg_EnterpriseDocs::DocumentGone() {
   AfxMessageBox("Документ удален на другом рабочем месте.", MB_OK);
+  ShowStoredList();
+}
+
+void CDlg_EnterpriseDocs::ShowStoredList() {
   DocumentList stored;
   stored.key = m_list.key;
   if (!stored.LoadDocList(CString())) return;
   m_list.records = std::move(stored.records);
   _fillList(-1);
+}
+
+// Says that another workstation changed the document since it was shown, so it stays,
+// and shows the list as the file holds it.
+void CDlg_EnterpriseDocs::DocumentKept() {
+  AfxMessageBox("Документ изменен на другом рабочем месте и не удален.", MB_OK);
+  ShowStoredList();
 }
 
 void CDlg_EnterpriseDocs::OnBtnNewAct() { NewDocument(20); }
@@ -293,7 +304,7 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
   const EnterprisePaymentData shown = *doc;
   bool saved = false, gone = false;
   window->m_store = [&](const EnterprisePaymentData& changed) {
-    saved = m_list.ChangeShownDocument(shown, m_nSelected, changed, gone);
+    saved = m_list.ChangeShownDocument(shown, changed, gone);
     return saved || gone;
   };
   window->DoModal();
@@ -305,14 +316,10 @@ void CDlg_EnterpriseDocs::OnBtnDelete() {
   EnterprisePaymentData* doc = Selected();
   if (doc == nullptr || AfxMessageBox("Удалить документ?", MB_YESNO) != IDYES) return;
   EnterprisePaymentData removed = *doc;
-  bool gone = false;
-  const bool saved = m_list.ChangeDocList([&](std::vector<EnterprisePaymentData>& records) {
-    EnterprisePaymentData* stored = FindShownDocument(records, removed, m_nSelected);
-    gone = stored == nullptr;
-    if (stored) records.erase(records.begin() + (stored - records.data()));
-    return stored != nullptr;
-  });
+  bool gone = false, kept = false;
+  const bool saved = m_list.DeleteShownDocument(removed, gone, kept);
   if (gone) DocumentGone();
+  if (kept) DocumentKept();
   if (!saved) return;
   // The own file is set aside only once no saved list names it any more.
   removed.RetireDocFile();
@@ -366,7 +373,7 @@ bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed) {
   const EnterprisePaymentData* shown = Selected();
   if (shown == nullptr) return false;
   bool gone = false;
-  const bool saved = m_list.ChangeShownDocument(*shown, m_nSelected, changed, gone);
+  const bool saved = m_list.ChangeShownDocument(*shown, changed, gone);
   if (gone) DocumentGone();
   return saved;
 }

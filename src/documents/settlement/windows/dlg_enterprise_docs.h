@@ -51,6 +51,9 @@ class CDlg_EnterpriseDocs : public CDialog {
   EnterprisePaymentData* Selected();
   void NewDocument(int32_t type);
   void DocumentGone();
+  void DocumentKept();
+  // The list as the file holds it now, shown.
+  void ShowStoredList();
   bool ChangeOwnFile(const EnterprisePaymentData& changed);
 
   void OnSelectDoc(NMHDR* header, LRESULT* result);

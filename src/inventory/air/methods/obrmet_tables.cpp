@@ -46,33 +46,37 @@ ObrMetProcess ReadProcess(const pugi::xml_node& pe) {
   return process;
 }
 
-pugi::xml_node AddHead(pugi::xml_node parent, const _SPR_ITEM& item) {
+// An element E with the item's number and name, marked as the item's record.
+template <class Item>
+pugi::xml_node AddHead(pugi::xml_node parent, const Item& item, KeyedRecordIds& ids) {
   pugi::xml_node e = parent.append_child("E");
   XmlAddAttr(e, "I", item.I);
   XmlAddAttr(e, "N", item.N.GetString());
+  ids.Mark(e, item.book_id);
   return e;
 }
 
 // Every level of the tree and the coolant types by their numbers.
 KeyedBook g_book({{"NAME", "I"}, "", XmlLineEnd::CrLf, {}});
 
-void WriteBook(pugi::xml_document& doc) {
+void WriteBook(pugi::xml_document& doc, KeyedRecordIds& ids) {
   pugi::xml_node root = doc.append_child("SPRAV");
   pugi::xml_node tab = root.append_child("TAB");
   XmlAddAttr(tab, "NAME", "OBRMET");
   for (const ObrMetProcess& process : obrmet_v) {
-    pugi::xml_node pe = AddHead(tab, process);
+    pugi::xml_node pe = AddHead(tab, process, ids);
     for (const ObrMetOperation& operation : process.operations) {
-      pugi::xml_node oe = AddHead(pe, operation);
+      pugi::xml_node oe = AddHead(pe, operation, ids);
       for (const ObrMetEquipment& equipment : operation.equipment) {
-        pugi::xml_node ee = AddHead(oe, equipment);
+        pugi::xml_node ee = AddHead(oe, equipment, ids);
         XmlAddAttr(ee, "S", equipment.S);
         for (const ObrMetCharacteristic& characteristic : equipment.characteristics) {
-          pugi::xml_node ce = AddHead(ee, characteristic);
+          pugi::xml_node ce = AddHead(ee, characteristic, ids);
           for (const ObrMetSubstance& substance : characteristic.substances) {
             pugi::xml_node se = ce.append_child("E");
             XmlAddAttr(se, "I", substance.I);
             XmlAddDouble(se, "C", substance.C);
+            ids.Mark(se, substance.book_id);
           }
         }
       }
@@ -81,7 +85,7 @@ void WriteBook(pugi::xml_document& doc) {
   tab = root.append_child("TAB");
   XmlAddAttr(tab, "NAME", "SOJTYPE");
   for (const SojType& type : sojtype_v) {
-    pugi::xml_node e = AddHead(tab, type);
+    pugi::xml_node e = AddHead(tab, type, ids);
     XmlAddAttr(e, "V", type.V);
     XmlAddDouble(e, "T", type.T);
     XmlAddDouble(e, "S", type.S);
@@ -90,8 +94,9 @@ void WriteBook(pugi::xml_document& doc) {
 
 void RememberBook(const char* fileName) {
   pugi::xml_document doc;
-  WriteBook(doc);
-  g_book.RememberAsRead(_sprav_patch + fileName, doc);
+  KeyedRecordIds ids;
+  WriteBook(doc, ids);
+  g_book.RememberAsRead(_sprav_patch + fileName, doc, ids);
 }
 
 }  // namespace obrmet_tables
@@ -130,8 +135,9 @@ bool LoadObrMetTables(const char* fileName) {
 
 bool SaveObrMetTables(const char* fileName) {
   pugi::xml_document doc;
-  obrmet_tables::WriteBook(doc);
-  return SaveKeyedBookFile(obrmet_tables::g_book, _sprav_patch + fileName, doc);
+  KeyedRecordIds ids;
+  obrmet_tables::WriteBook(doc, ids);
+  return SaveKeyedBookFile(obrmet_tables::g_book, _sprav_patch + fileName, doc, ids);
 }
 
 int FindObrMetProcess(int32_t process) { return IndexOfNumber(obrmet_v, process); }

@@ -5,28 +5,35 @@
 
 #include <vector>
 
+#include "common/book_record_id.h"
 #include "refbooks/spr_item.h"
 
 // Pollutant code I (10000: the machined metal's) and specific emission C, g/s per unit.
+// Each level's record carries its identity in the book's saves (book_id), never stored.
 struct ObrMetSubstance : _SPR_ITEM {
   double C = 0;
+  BookRecordId book_id;
 };
 
 struct ObrMetCharacteristic : _SPR_ITEM {
   std::vector<ObrMetSubstance> substances;
+  BookRecordId book_id;
 };
 
 struct ObrMetEquipment : _SPR_ITEM {
   int32_t S = 0;  // a grinding machine
   std::vector<ObrMetCharacteristic> characteristics;
+  BookRecordId book_id;
 };
 
 struct ObrMetOperation : _SPR_ITEM {
   std::vector<ObrMetEquipment> equipment;
+  BookRecordId book_id;
 };
 
 struct ObrMetProcess : _SPR_ITEM {
   std::vector<ObrMetOperation> operations;
+  BookRecordId book_id;
 };
 
 // A coolant type: its aerosol's pollutant code V and the aerosol per kW in 1e-5 g/s,
@@ -34,6 +41,7 @@ struct ObrMetProcess : _SPR_ITEM {
 struct SojType : _SPR_ITEM {
   int32_t V = 0;
   double T = 0, S = 0;
+  BookRecordId book_id;
 };
 
 extern std::vector<ObrMetProcess> obrmet_v;
