@@ -272,6 +272,8 @@ bool DocumentList::LoadDocList(const CString& path) {
   for (const pugi::xml_node& node : root.children("DOC")) records.push_back(document_list::ReadDocument(node, key));
   XmlAttrInt("LAST_I", &issued, root);
   issued = std::max(issued, document_list::LargestId(records));
+  if (knows_own_files)
+    for (EnterprisePaymentData& record : records) record.KnowOwnFile();
   return true;
 }
 
@@ -352,15 +354,26 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
   const bool saved = stored.SaveDocList();
   lock.Unlock();
   if (!saved) return Fail("Список документов не записан:\n" + ShownPath(path), failure);
+  if (knows_own_files) KeepKnownFiles(stored.records);
   records = std::move(stored.records);
   issued = stored.issued;
   return true;
 }
 
+void DocumentList::KeepKnownFiles(std::vector<EnterprisePaymentData>& read) const {
+  for (EnterprisePaymentData& record : read) {
+    const auto known = std::find_if(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
+      return r.I == record.I && r.T == record.T && r.T_I == record.T_I && r.T_Y == record.T_Y && r.F == record.F;
+    });
+    if (known != records.end()) record.own_file = known->own_file;
+    else record.KnowOwnFile();
+  }
+}
+
 bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, int row,
                                        const EnterprisePaymentData& changed, bool& gone, CString* failure) {
   gone = false;
-  return ChangeDocList(
+  const bool saved = ChangeDocList(
       [&](std::vector<EnterprisePaymentData>& stored) {
         EnterprisePaymentData* found = FindShownDocument(stored, shown, row);
         gone = found == nullptr;
@@ -368,6 +381,10 @@ bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, int r
         return found != nullptr;
       },
       failure);
+  // The own file as the window left it is the one known, while the list still names it.
+  EnterprisePaymentData* known = saved && knows_own_files ? FindShownDocument(records, shown, row) : nullptr;
+  if (known && known->F == changed.F) known->own_file = changed.own_file;
+  return saved;
 }
 
 bool DocumentList::AddDocument(EnterprisePaymentData record, CString* failure) {
