@@ -373,17 +373,22 @@ void DocumentList::KeepKnownFiles(std::vector<EnterprisePaymentData>& read) cons
 bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, int row,
                                        const EnterprisePaymentData& changed, bool& gone, CString* failure) {
   gone = false;
+  // Its place in the list as stored, which this list holds once saved (shown may be one
+  // of the records the save replaces).
+  size_t at = SIZE_MAX;
   const bool saved = ChangeDocList(
       [&](std::vector<EnterprisePaymentData>& stored) {
         EnterprisePaymentData* found = FindShownDocument(stored, shown, row);
         gone = found == nullptr;
-        if (found) ApplyChangedFields(*found, shown, changed);
-        return found != nullptr;
+        if (!found) return false;
+        ApplyChangedFields(*found, shown, changed);
+        at = static_cast<size_t>(found - stored.data());
+        return true;
       },
       failure);
   // The own file as the window left it is the one known, while the list still names it.
-  EnterprisePaymentData* known = saved && knows_own_files ? FindShownDocument(records, shown, row) : nullptr;
-  if (known && known->F == changed.F) known->own_file = changed.own_file;
+  if (saved && knows_own_files && at < records.size() && records[at].F == changed.F)
+    records[at].own_file = changed.own_file;
   return saved;
 }
 
