@@ -450,7 +450,7 @@ bool C_ARCH::del_GROUP(int index) {
     return false;
   }
   // The documents the window showed; a document the group holds beside them was added
-  // elsewhere, and the removal is asked again with it named.
+  // elsewhere, and the removal is asked again with it named, "Нет" the default answer.
   std::vector<CString> shown;
   for (const C_ARCH_DOC& doc : _GROUP_v[static_cast<size_t>(index)]._G_DOC_v) shown.push_back(doc._D_FILE);
   for (;;) {
@@ -459,7 +459,7 @@ bool C_ARCH::del_GROUP(int index) {
     if (deleted >= 0) return deleted == 1;
     if (AfxMessageBox(ListedDocuments("В папке документов есть документы, добавленные на другом рабочем месте:", unseen) +
                           "\n\nУдалить Папку документов?",
-                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
       return false;
     for (const C_ARCH_DOC& doc : unseen) shown.push_back(doc._D_FILE);
   }
