@@ -123,6 +123,7 @@ bool EnterprisePaymentData::RetireDocFile(CString* retired) {
   const FileStamp now = OwnFileNow();
   if (!(now == own_file)) {
     AfxMessageBox(ChangedElsewhereText("Файл документа", DocFolderOfKey(key) + F), MB_OK);
+    own_file = now;  // the file said is the one known from now on
     return false;
   }
   if (now.path.IsEmpty()) return true;

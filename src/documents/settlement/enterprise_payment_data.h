@@ -119,8 +119,8 @@ class EnterprisePaymentData {
   // Moves the own file F aside under "F_<seconds>" (a later second's while that is taken;
   // its path into *retired when given) and empties F; false (F kept) after the message
   // when the move fails, or when the file is not the one this copy knew (own_file): one
-  // another workstation put there, changed or removed since stays. True without a move
-  // when F is empty or names no file, as known.
+  // another workstation put there, changed or removed since stays, and is the one known
+  // after the message. True without a move when F is empty or names no file, as known.
   bool RetireDocFile(CString* retired = nullptr);
   // Undoes RetireDocFile: the file set aside at retired goes back under the name F had.
   bool PutBackDocFile(const CString& retired, const CString& name);

@@ -350,8 +350,8 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
   const CString former = changed.F;
   CString retired;
   if (!keep && !changed.RetireDocFile(&retired)) {
-    // What was said of the file is what the window knows of it now.
-    doc->KnowOwnFile();
+    // A file said to be changed elsewhere is the one the window knows now.
+    doc->own_file = changed.own_file;
     CheckDlgButton(IDC_ED_KEEP_FILE, keep ? BST_UNCHECKED : BST_CHECKED);
     return;
   }
@@ -389,8 +389,8 @@ void CDlg_EnterpriseDocs::OnBtnImport() {
   const CString former = changed.F;
   CString retired;
   if (!changed.ImportDocFile(dialog.GetPathName(), dialog.GetFileExt(), &retired)) {
-    // What was said of the file is what the window knows of it now.
-    doc->KnowOwnFile();
+    // A file said to be changed elsewhere is the one the window knows now.
+    doc->own_file = changed.own_file;
     return;
   }
   if (!ChangeOwnFile(changed)) {
