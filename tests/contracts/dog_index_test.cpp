@@ -1,6 +1,7 @@
 #include "contracts/data/dog_index.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
@@ -231,6 +232,50 @@ TEST_F(DogIndexTest, RebuildAfterAFileWasDeletedFreesItsNumbers) {
   EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 7, nullptr), 7);
   EXPECT_FALSE(dog_index.HasContracts(kFirst));
   EXPECT_EQ(dog_index.CheckCashReceiptNumber(0, 1, 2021), 1);
+}
+
+// Every number issued under the numbering lock is kept in the counter file beside the
+// index: a contract file that lists but does not read, or an index of another program
+// that never saw the number, gives no number twice. A counter file that does not read
+// issues nothing, and a number that could not be kept is refused once, said.
+TEST_F(DogIndexTest, NoNumberIsIssuedTwiceWhateverFileDoesNotRead) {
+  SaveBase();
+  auto issue = [](int32_t contractYear) {
+    ContractNumberLock numbers;
+    ContractKey contract{0, 1, 1, 1, static_cast<uint16_t>(contractYear), kSecond};
+    NumberKey receipt{0, 2021, 0, 1, 1, 2020}, invoice{0, 2020, 0, 1, 1, 2020};
+    return std::vector<int32_t>{RequestContractNumber(contract, numbers, "Иванов"),
+                                RequestCashReceiptNumber(receipt, numbers, "Иванов"),
+                                RequestInvoiceNumber(invoice, numbers, "Иванов")};
+  };
+  EXPECT_EQ(issue(2020), (std::vector<int32_t>{8, 13, 41}));
+  // The numbers reach the second client's file, which then does not read.
+  _DOG_REC held = Contract(8, 1, 1, 2020);
+  held.plata_v = {PayDoc(true, 13, 2021, 41, 2020)};
+  Save(kSecond, {held});
+  const std::string second = ContractFolder() + kSecond + "_dog.xml";
+  WriteBytes(second, ReadBytes(second).substr(0, 40));
+  EXPECT_EQ(issue(2020), (std::vector<int32_t>{9, 14, 42}));
+  dog_index = _DOG_INDEX();  // another program, started now
+  dog_index.ReindexContracts(true);
+  ASSERT_EQ(dog_index.unread_files, std::vector<CString>{CString(kSecond) + "_dog.xml"});
+  EXPECT_EQ(issue(2020), (std::vector<int32_t>{10, 15, 43}));
+  EXPECT_EQ(issue(2024), (std::vector<int32_t>{1, 16, 44})) << "another year, another series of contracts";
+  const std::string counter = ContractFolder() + "dog_index";
+  EXPECT_EQ(ReadBytes(counter), "dog;1;1;2020;10\r\ndog;1;1;2024;1\r\npko;2021;16\r\nsf;2020;44\r\n");
+  EXPECT_TRUE(messages.texts.empty());
+
+  WriteBytes(counter, "dog;1;1;2020;x\r\n");
+  EXPECT_EQ(issue(2020), (std::vector<int32_t>{-1, -1, -1}));
+  EXPECT_EQ(messages.texts, std::vector<std::string>(3, "Файл не прочитан: " + ShownPath(counter.c_str()).str()));
+  messages.texts.clear();
+  std::remove(counter.c_str());
+  std::filesystem::create_directory(counter);  // a counter file that cannot be written
+  ContractNumberLock numbers;
+  ContractKey contract{0, 1, 1, 1, 2020, kSecond};
+  EXPECT_EQ(RequestContractNumber(contract, numbers, "Иванов"), -1);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл не записан: " + ShownPath(counter.c_str()).str()});
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 11, nullptr), 11) << "the number refused is not in the index";
 }
 
 }  // namespace

@@ -353,12 +353,57 @@ TEST(ArchDocs, EachWorkstationSavesOnlyWhatItChanged) {
   EXPECT_EQ(ga._G_DOC_v[0]._D_NOTE, "Подписан") << "the first program now holds what is stored";
   EXPECT_TRUE(messages.texts.empty());
 
-  ASSERT_TRUE(b.del_GROUP(0));
+  messages.answers = {IDYES};  // the group holds 3.txt, which b never showed
+  ASSERT_TRUE(b.del_GROUP(0)) << ::testing::PrintToString(messages.texts);
   EXPECT_FALSE(AddFile(ga, folder.dir.file("4.txt"), true));
   EXPECT_FALSE(DirectoryExists(ga._G_FOLDER)) << "a deleted group is not made again";
   EXPECT_TRUE(FileExists(folder.dir.file("4.txt").c_str()));
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Группа документов удалена на другом рабочем месте:\n" +
-                                                      ShownPath(ga._G_FOLDER).str()}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{
+                "В папке документов есть документы, добавленные на другом рабочем месте:\n3.txt\n\n"
+                "Удалить Папку документов?",
+                "Группа документов удалена на другом рабочем месте:\n" + ShownPath(ga._G_FOLDER).str()}));
+}
+
+// A group is deleted as the window showed it: documents another workstation added since
+// are named and asked about, No keeps the group (the window then shows them), Yes
+// deletes it; a note on a document deleted elsewhere is said, not dropped unsaid.
+TEST(ArchDocs, WhatAnotherWorkstationChangedIsAskedOrSaid) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& ga = NewGroup(a, 5);
+  for (const char* name : {"1.txt", "2.txt", "3.txt"}) WriteBytes(folder.dir.file(name), name);
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH b;
+  b._load("007707083893", 5);
+  C_ARCH_GROUP& gb = b._GROUP_v[0];
+  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[1]._D_FILE));
+  ga._G_DOC_v[1]._D_NOTE = "Подписан";
+  ga._G_DOC_v[0]._D_ST1 = 1;
+  ASSERT_TRUE(ga.ChangeDocs([&] { return ga._save(); }));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Документ удален на другом рабочем месте, его изменения не "
+                                                     "сохранены:\n2.txt"});
+  ASSERT_EQ(ga._G_DOC_v.size(), 1u);
+  EXPECT_EQ(ga._G_DOC_v[0]._D_ST1, 1);
+
+  messages.texts.clear();
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("3.txt")));
+  const std::string question =
+      "В папке документов есть документы, добавленные на другом рабочем месте:\n3.txt\n\nУдалить Папку документов?";
+  messages.answers = {IDNO};
+  EXPECT_FALSE(b.del_GROUP(0));
+  EXPECT_TRUE(DirectoryExists(ga._G_FOLDER));
+  ASSERT_EQ(b._GROUP_v.size(), 1u);
+  EXPECT_EQ(b._GROUP_v[0]._G_DOC_v.size(), 2u) << "the window now shows what the group holds";
+  messages.answers = {IDYES};
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  EXPECT_TRUE(b.del_GROUP(0));
+  EXPECT_FALSE(DirectoryExists(ga._G_FOLDER));
+  EXPECT_TRUE(b._GROUP_v.empty());
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{question, "В папке документов есть документы, добавленные на "
+                                                                "другом рабочем месте:\n2.txt\n\nУдалить Папку документов?"}));
 }
 
 TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {

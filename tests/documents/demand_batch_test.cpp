@@ -6,6 +6,9 @@
 
 #include <filesystem>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "common/global_state.h"
 #include "documents/settlement/demand_batch.h"
 #include "documents/settlement/document_list.h"
@@ -244,6 +247,37 @@ TEST_F(DemandBatch, LettersMoveTheirDocumentsOnAndKeepEveryName) {
   ShownForm letter(NativePath((LetterFolder() + "/5200000001_7_102030_2.doc").c_str()));
   EXPECT_EQ(letter.Cell(1, 0, 2, 3), Money(70));
   EXPECT_TRUE(g_shownForms.empty());
+}
+
+// Two runs of one task at once: the other workstation's run, a program of its own, comes
+// to the demand at stage 0 while this one writes its letter (the letter's file is
+// there); it judges the stage under the list's lock and writes its letter only while
+// the demand still stands at stage 0. The demand gets one letter.
+TEST_F(DemandBatch, TwoRunsAtOnceWriteOneLetterOfADemand) {
+  SaveSite(1, "22701000000", {Period(2019, 1)});
+  SavePayer({Payment(kMobile, 50, 2019, 1)});
+  AddPayer(kPayerKey, 1);
+  SaveDocs(kPayerKey, {TypeDocument("7", 0)});
+  const pid_t other = fork();
+  if (other == 0) {
+    for (int i = 0; i < 60000 && Letters().empty(); ++i) usleep(1000);
+    DocumentList list = Docs(kPayerKey);
+    CString failure;
+    list.ChangeDocList(
+        [&](std::vector<EnterprisePaymentData>& records) {
+          if (records.at(0).ET != 0) return false;
+          WriteBytes(NativePath((LetterFolder() + "/other.doc").c_str()), "письмо другого рабочего места");
+          records[0].ET = 1;
+          return true;
+        },
+        &failure);
+    _exit(0);
+  }
+  EXPECT_EQ(Run(Request(231, 0)), "Обработано предприятий: 1\n - создано документов: 1");
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_EQ(Letters(), std::vector<std::string>{"5200000001_7_102030.doc"});
+  EXPECT_EQ(Docs(kPayerKey).records.at(0).ET, 1);
 }
 
 TEST_F(DemandBatch, AFailedLetterLeavesItsDocumentAtItsStageAndIsNamed) {

@@ -99,6 +99,30 @@ TEST_F(DocArchiveWindow, OnlyAnAdministratorDeletesAGroup) {
   EXPECT_FALSE(DirectoryExists(group.c_str()));
 }
 
+// A document another workstation added to the group after the window listed it: the
+// delete names it and asks again; No keeps the group, and the window lists the document.
+TEST_F(DocArchiveWindow, ADocumentAddedElsewhereIsAskedAboutBeforeTheGroupGoes) {
+  const std::string group = folder.archive() + "007707083893/1_1609459200";
+  messages.AnswerTo("Удалить Папку документов?", IDYES);
+  Run(&g_Users.users[0], [&](CDlg_DocArchive& d) {
+    C_ARCH other;
+    ASSERT_TRUE(other._load("7707083893", 1));
+    WriteBytes(folder.dir.file("Отчет.pdf"), "отчет");
+    C_ARCH_DOC doc;
+    doc._D_SRC_PATH = folder.dir.file("Отчет.pdf").c_str();
+    ASSERT_TRUE(other._GROUP_v[0].add_DOC(doc, false, false));
+    WinTestDriver::PressKey(&d, VK_F12);
+    WinTestDriver::ClickListItem(&d, IDC_ARCH_GROUPS, 0, 3);
+    WinTestDriver::Click(&d, IDC_ARCH_DELETE);
+    EXPECT_EQ(d.m_Groups.GetItemText(0, 4), "4");
+    d.OnOK();
+  });
+  EXPECT_TRUE(DirectoryExists(group.c_str()));
+  ASSERT_EQ(messages.texts.size(), 2u);
+  EXPECT_EQ(messages.texts[1], "В папке документов есть документы, добавленные на другом рабочем месте:\nОтчет.pdf"
+                               "\n\nУдалить Папку документов?");
+}
+
 TEST_F(DocArchiveWindow, NameEditsAskBeforeLeavingAndSaveOnOk) {
   const std::string index = folder.archive() + "007707083893/index_arh.xml";
   const std::string before = ReadBytes(index);

@@ -281,7 +281,9 @@ TEST_F(EnterpriseDocs, TheOwnFileBoxAsksAndNamesOrRetiresTheFile) {
     EXPECT_EQ(D::Text(&d, IDC_ED_FILE), base.c_str());
     EXPECT_EQ(Saved().records[0].F, base.c_str());
     EXPECT_EQ(Saved().records[0].U, 1);
-    WriteBytes(Folder() + base, "свой документ");
+  });
+  WriteBytes(Folder() + base, "свой документ");  // as the office saved it
+  Run([&](CDlg_EnterpriseDocs& d) {
     messages_.answers = {IDNO};
     D::Click(&d, IDC_ED_KEEP_FILE);
     EXPECT_EQ(d.IsDlgButtonChecked(IDC_ED_KEEP_FILE), BST_CHECKED);
@@ -345,6 +347,52 @@ TEST_F(EnterpriseDocs, ImportOverAnotherWorkstationsImportIsRefused) {
   EXPECT_EQ(ReadBytes(Folder(key) + "old.doc"), "старый");
   EXPECT_EQ(Saved(key).records.at(0).F, "old.doc");
   EXPECT_TRUE(FindFiles((Folder(key) + "*.part").c_str()).empty());
+}
+
+// Another workstation imported its file under the same name (the document's own file
+// was already an .odt) after this window read the list: the import here, clearing the
+// box and deleting the document each keep that file and say so; the window then knows
+// the file, and a second import sets it aside.
+TEST_F(EnterpriseDocs, AnotherWorkstationsFileUnderTheSameNameIsKept) {
+  const char key[] = "000000004567";
+  const std::string name = "000000004567_2_150622_21_0.odt", target = Folder(key) + name;
+  WriteBytes(program_.file("letter.odt"), "письмо");
+  WriteBytes(program_.file("theirs.odt"), "другое рабочее место");
+  for (const int command : {IDC_ED_IMPORT, IDC_ED_KEEP_FILE, IDC_ED_DELETE}) {
+    std::filesystem::remove_all(Folder(key));
+    EnterprisePaymentData doc = Doc(2, 21);
+    doc.D = CTime(2022, 6, 15, 0, 0, 0);
+    doc.U = 1;
+    doc.F = name.c_str();
+    SaveList({doc}, key);
+    WriteBytes(target, "прежний");
+    messages_.texts.clear();
+    Run([&](CDlg_EnterpriseDocs& d) {
+      DocumentList other = Saved(key);
+      other.knows_own_files = true;
+      other.LoadDocList("");
+      EnterprisePaymentData theirs = other.records[0];
+      ASSERT_TRUE(theirs.ImportDocFile(program_.file("theirs.odt").c_str(), "odt"));
+      bool gone = false;
+      ASSERT_TRUE(other.ChangeShownDocument(other.records[0], theirs, gone));
+      messages_.answers = {IDYES};
+      driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
+      D::Click(&d, command);
+      if (command != IDC_ED_IMPORT) return;
+      driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
+      D::Click(&d, IDC_ED_IMPORT);
+      EXPECT_EQ(ReadBytes(target), "письмо") << "the second import sets the file said aside";
+    }, key);
+    const std::string said = ChangedElsewhereText("Файл документа", target.c_str()).str();
+    ASSERT_FALSE(messages_.texts.empty()) << command;
+    EXPECT_EQ(messages_.texts.back(), said) << command;
+    if (command == IDC_ED_IMPORT) continue;
+    EXPECT_EQ(ReadBytes(target), "другое рабочее место") << command;
+    EXPECT_EQ(Saved(key).records.size(), command == IDC_ED_DELETE ? 0u : 1u);
+    if (command == IDC_ED_KEEP_FILE) {
+      EXPECT_EQ(Saved(key).records[0].F, name.c_str());
+    }
+  }
 }
 
 // Another workstation changes the list while the window is open: what it added stays

@@ -360,6 +360,8 @@ TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {
   EXPECT_TRUE(r.RetireDocFile());  // no file yet: nothing to move
   EXPECT_EQ(r.F, "claim.doc");
   WriteBytes(folder + "claim.doc", "old");
+  EXPECT_FALSE(r.RetireDocFile()) << "a file this record does not know stays";
+  r.KnowOwnFile();
   // The names of the next seconds are taken (as by another workstation's files set aside
   // then): the file takes a later second's name and replaces none.
   const int32_t now = CTime::GetCurrentTime().GetTime();

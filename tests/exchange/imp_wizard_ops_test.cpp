@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "calc/period_recalc.h"
 #include "common/file_utils.h"
 #include "exchange/import_xml/imp_zr_xml_sets.h"
@@ -37,6 +40,24 @@ class StopAt : public WizardProgress {
  private:
   std::string title_;
   bool stop_ = false;
+};
+
+// Runs the work once when the given title is shown: another workstation acting while
+// the run goes on.
+class AtTitle : public WizardProgress {
+ public:
+  AtTitle(std::string title, std::function<void()> work) : title_(std::move(title)), work_(std::move(work)) {}
+  void Title(const char* text) override {
+    if (work_ && title_ == text) std::exchange(work_, nullptr)();
+  }
+  void Count(const char*) override {}
+  void Range(int) override {}
+  void Position(int) override {}
+  bool KeepRunning() override { return true; }
+
+ private:
+  std::string title_;
+  std::function<void()> work_;
 };
 
 uint32_t FixedTick() { return 4242; }
@@ -437,6 +458,61 @@ TEST_F(WizardOps, ObjectsThatCannotBeImportedStayMarked) {
   for (const CString& file : files) written.push_back(file.Mid(static_cast<int>(dir.path().size())).str());
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, (std::vector<std::string>{"Data\\007707083893_0000.xml", "in\\shared.xml"}));
+}
+
+// A source goes only once the file holding its report is saved: a linked site another
+// workstation changed since it was read and a new site it made meanwhile are not saved,
+// their objects keep their marks, their sources stay and no copy of them is left; the
+// site saved loses its source.
+TEST_F(WizardOps, ASourceWhoseReportWasNotSavedStaysWithItsMark) {
+  const std::string linked = dir.path() + "in/linked.xml", made = dir.path() + "in/made.xml",
+                    saved = dir.path() + "in/saved.xml";
+  _VORUN_XML_EXPORT set;
+  for (const std::string& source : {linked, made, saved}) {
+    WriteBytes(source, "<RASCH/>");
+    set.KeepSource(StampOf(source.c_str(), "<RASCH/>"));
+  }
+  set.baseOBJ_v = {WriteBase(kWizardInn, 1, {Period(2021, 4, 1)})};
+  set.zERA_v = {Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 1, 10, linked)}),
+                Object(kWizardInn, kSourceCalcXml, -1, {Period(2022, 2, 20, made)}),
+                Object("001234567890", kSourceCalcXml, -1, {Period(2022, 3, 30, saved)})};
+  LinkByHand(set, 0, 0, false);
+  MakeNewSite(set, 1);
+  MakeNewSite(set, 2);
+  const std::string basePath = DataPath(kWizardInn, 1), baseBytes = "<VORUN V=\"другое место\"/>";
+  WriteBytes(basePath, baseBytes);
+  AtTitle elsewhere("Обновление объектов...", [&] { WriteBytes(DataPath(kWizardInn, 2), "<VORUN/>"); });
+  WizardImportOptions options;
+  options.clock = FixedTick;
+  const WizardImportResult result = ImportObjects(set, AllRows(set), -1, options, &elsewhere);
+  EXPECT_EQ(result.objects, 1);
+  EXPECT_EQ(result.reports, 1);
+  EXPECT_EQ(Names(result.loadedFiles), std::vector<std::string>{"saved.xml"});
+  EXPECT_TRUE(FileExists(linked.c_str()));
+  EXPECT_TRUE(FileExists(made.c_str()));
+  EXPECT_FALSE(FileExists(saved.c_str()));
+  EXPECT_EQ(ReadBytes(basePath), baseBytes);
+  EXPECT_EQ(ReadBytes(DataPath(kWizardInn, 2)), "<VORUN/>");
+  EXPECT_EQ(boxes.texts.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const EnterpriseData& object = set.zERA_v[i].OBJ;
+    EXPECT_EQ(object.bSinhr, 1) << i;
+    EXPECT_EQ(object.bImported, 0) << i;
+    EXPECT_EQ(object.OTP_v.at(0)._impMark, 1) << i;
+    EXPECT_EQ(object.OTP_v.at(0).PARAM.LF, "") << i;
+  }
+  EXPECT_EQ(set.zERA_v[1].OBJ.bNewOBJ, 1);
+  EXPECT_EQ(set.zERA_v[2].OBJ.bImported, 1);
+  // The base holds what it held, and only the saved site was added.
+  ASSERT_EQ(set.baseOBJ_v.size(), 2u);
+  EXPECT_EQ(set.baseOBJ_v[0].OBJ.OTP_v.size(), 1u);
+  EXPECT_EQ(set.baseOBJ_v[1].OBJ.INN, "001234567890");
+  std::vector<CString> copies;
+  CollectFilesRecursive(_ex_data_patch, copies);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NE(copies[0].Find("001234567890"), -1) << copies[0];
+  ASSERT_EQ(g_EnterpriseRegister.size(), 1u);
+  EXPECT_EQ(g_EnterpriseRegister[0].INN, "001234567890");
 }
 
 // "Удалять загруженные" removes a source only once its archive copy is there: a copy that

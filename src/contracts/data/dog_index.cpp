@@ -3,8 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <climits>
+#include <cstdio>
+#include <string_view>
 
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -33,19 +34,42 @@ void AddContract(_DOG_INDEX& index, const _DOG_REC& dog) {
   }
 }
 
+template <class Series, class Key>
+int32_t IssuedIn(const Series& series, const Key& key) {
+  const auto found = series.find(key);
+  return found == series.end() ? 0 : found->second;
+}
+
+template <class Series, class Key>
+void RaiseTo(Series& series, const Key& key, int32_t number) {
+  int32_t& highest = series[key];
+  highest = std::max(highest, number);
+}
+
 // The number check shared by cash receipts and VAT invoices.
-int32_t CheckDocNumber(const std::vector<NumberKey>& list, int32_t number, int32_t pc,
-                       uint16_t year) {
+int32_t CheckDocNumber(const std::vector<NumberKey>& list, const std::map<uint16_t, int32_t>& issued,
+                       int32_t number, int32_t pc, uint16_t year) {
   if (number > 0) {
     for (const NumberKey& key : list)
       if (key.number == number && key.year == year && key.d_pc == pc) return -1;
     return number;
   }
-  int32_t largest = 0;
+  int32_t largest = IssuedIn(issued, year);
   for (const NumberKey& key : list)
     if (key.year == year) largest = std::max(largest, key.number);
-  return largest + 1;
+  return NextIssuedNumber(largest);
 }
+
+// A signed number of a counter line: digits after an optional "-".
+bool ReadSigned(std::string_view text, int32_t& value) {
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.remove_prefix(1);
+  if (!ReadCounterNumber(text, INT32_MAX, value)) return false;
+  if (negative) value = -value;
+  return true;
+}
+
+constexpr char kNoFreeNumber[] = "Номер не выдан: нет свободного номера";
 
 bool RemoveDocNumber(std::vector<NumberKey>& list, const NumberKey& wanted) {
   const auto found = std::find_if(list.begin(), list.end(), [&wanted](const NumberKey& key) {
@@ -70,6 +94,47 @@ std::vector<ContractFileStamp> StampContractFiles() {
 }
 
 }  // namespace dog_index_keys
+
+bool IssuedNumbers::ReadLine(const std::string& line) {
+  const std::vector<std::string_view> fields = CounterFields(line);
+  int32_t group = 0, pc = 0, year = 0, number = 0;
+  if (fields.size() == 5 && fields[0] == "dog" && dog_index_keys::ReadSigned(fields[1], group) &&
+      dog_index_keys::ReadSigned(fields[2], pc) && ReadCounterNumber(fields[3], UINT16_MAX, year) &&
+      ReadCounterNumber(fields[4], INT32_MAX, number)) {
+    dog_index_keys::RaiseTo(contracts, std::make_tuple(group, pc, static_cast<uint16_t>(year)), number);
+    return true;
+  }
+  if (fields.size() != 3 || !ReadCounterNumber(fields[1], UINT16_MAX, year) ||
+      !ReadCounterNumber(fields[2], INT32_MAX, number))
+    return false;
+  if (fields[0] == "pko") dog_index_keys::RaiseTo(receipts, static_cast<uint16_t>(year), number);
+  else if (fields[0] == "sf") dog_index_keys::RaiseTo(invoices, static_cast<uint16_t>(year), number);
+  else return false;
+  return true;
+}
+
+void IssuedNumbers::Raise(const IssuedNumbers& other) {
+  for (const auto& [key, number] : other.contracts) dog_index_keys::RaiseTo(contracts, key, number);
+  for (const auto& [year, number] : other.receipts) dog_index_keys::RaiseTo(receipts, year, number);
+  for (const auto& [year, number] : other.invoices) dog_index_keys::RaiseTo(invoices, year, number);
+}
+
+std::string IssuedNumbers::Text() const {
+  std::string text;
+  char line[96];
+  for (const auto& [key, number] : contracts) {
+    std::snprintf(line, sizeof line, "dog;%ld;%ld;%u;%ld\r\n", static_cast<long>(std::get<0>(key)),
+                  static_cast<long>(std::get<1>(key)), static_cast<unsigned>(std::get<2>(key)),
+                  static_cast<long>(number));
+    text += line;
+  }
+  for (const auto& [name, series] : {std::pair{"pko", &receipts}, std::pair{"sf", &invoices}})
+    for (const auto& [year, number] : *series) {
+      std::snprintf(line, sizeof line, "%s;%u;%ld\r\n", name, static_cast<unsigned>(year), static_cast<long>(number));
+      text += line;
+    }
+  return text;
+}
 
 void _DOG_INDEX::ReindexContracts(bool rebuild) {
   CreateFolderTree(_dog_patch);
@@ -105,24 +170,22 @@ void _DOG_INDEX::NoteContractFiles() { files_seen = dog_index_keys::StampContrac
 
 bool ContractNumberLock::Lock(const char* holder) {
   Unlock();
-  const CString path = _dog_patch + "dog_index";
   CreateFolderTree(_dog_patch);
   // Another program holds it only while it issues a number and saves one file.
-  for (int attempt = 0; attempt < 100 && !held_; ++attempt) {
-    if ((held_ = lock_.TryLock(path, holder))) break;
-    UiPumpMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  if (!held_) held_ = lock_.Lock(path, holder);
-  if (held_) dog_index.RefreshContracts();
-  return held_;
+  IssuedNumbers stored;
+  if (!counter_.Lock(_dog_patch + "dog_index", holder, [&](const std::string& line) { return stored.ReadLine(line); }))
+    return false;
+  dog_index.issued.Raise(stored);
+  dog_index.keep_issued = [this](const IssuedNumbers& issued) { return counter_.Write(issued.Text()); };
+  dog_index.RefreshContracts();
+  return true;
 }
 
 void ContractNumberLock::Unlock() {
-  if (!held_) return;
+  if (!counter_.Held()) return;
+  dog_index.keep_issued = nullptr;
   dog_index.NoteContractFiles();
-  lock_.Unlock();
-  held_ = false;
+  counter_.Unlock();
 }
 
 namespace dog_index_keys {
@@ -138,7 +201,7 @@ int32_t Request(Key& request, ContractNumberLock& numbers, const char* holder,
       dog_index.folder_listed ? (dog_index.*issue)(request, &refusal) : (refusal = NotListedRefusal(), -1);
   if (number < 0) {
     numbers.Unlock();
-    AfxMessageBox(refusal);
+    if (!refusal.IsEmpty()) AfxMessageBox(refusal);
   }
   return number;
 }
@@ -167,18 +230,33 @@ int32_t _DOG_INDEX::CheckContractNumber(int32_t group, int32_t pc, uint16_t year
       }
     return number;
   }
-  int32_t largest = 0;
+  int32_t largest = dog_index_keys::IssuedIn(issued.contracts, std::make_tuple(group, pc, year));
   for (const ContractKey& key : dog_v)
     if (key.group == group && key.year == year && key.pc == pc) largest = std::max(largest, key.nom);
-  return largest + 1;
+  return NextIssuedNumber(largest);
 }
 
 int32_t _DOG_INDEX::CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const {
-  return dog_index_keys::CheckDocNumber(pko_v, number, pc, year);
+  return dog_index_keys::CheckDocNumber(pko_v, issued.receipts, number, pc, year);
 }
 
 int32_t _DOG_INDEX::CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const {
-  return dog_index_keys::CheckDocNumber(sf_v, number, pc, year);
+  return dog_index_keys::CheckDocNumber(sf_v, issued.invoices, number, pc, year);
+}
+
+bool _DOG_INDEX::KeepIssued(int32_t number, const std::function<void(IssuedNumbers&)>& raise, CString* refusal) {
+  if (number == 0) {
+    if (refusal) *refusal = dog_index_keys::kNoFreeNumber;
+    return false;
+  }
+  IssuedNumbers raised = issued;
+  raise(raised);
+  if (keep_issued && !keep_issued(raised)) {
+    if (refusal) refusal->Empty();
+    return false;
+  }
+  issued = std::move(raised);
+  return true;
 }
 
 int32_t _DOG_INDEX::IssueContractNumber(ContractKey& request, CString* refusal) {
@@ -194,6 +272,8 @@ int32_t _DOG_INDEX::IssueContractNumber(ContractKey& request, CString* refusal) 
           static_cast<long>(request.pc));
     return -1;
   }
+  const auto raise = [&](IssuedNumbers& n) { dog_index_keys::RaiseTo(n.contracts, std::make_tuple(request.group, request.pc, request.year), number); };
+  if (!KeepIssued(number, raise, refusal)) return -1;
   request.nom = number;
   dog_v.push_back(request);
   return number;
@@ -201,13 +281,15 @@ int32_t _DOG_INDEX::IssueContractNumber(ContractKey& request, CString* refusal) 
 
 int32_t _DOG_INDEX::IssueCashReceiptNumber(NumberKey& request, CString* refusal) {
   const int32_t number = CheckCashReceiptNumber(request.number, request.d_pc, request.year);
-  if (number <= 0) {
+  if (number < 0) {
     if (refusal)
       refusal->Format("Такой номер уже существует! (ПКО № %ld от %d года) Договор № %ld",
                       static_cast<long>(request.number), request.year,
                       static_cast<long>(request.d_nom));
     return -1;
   }
+  const auto raise = [&](IssuedNumbers& n) { dog_index_keys::RaiseTo(n.receipts, request.year, number); };
+  if (!KeepIssued(number, raise, refusal)) return -1;
   request.number = number;
   pko_v.push_back(request);
   return number;
@@ -215,10 +297,12 @@ int32_t _DOG_INDEX::IssueCashReceiptNumber(NumberKey& request, CString* refusal)
 
 int32_t _DOG_INDEX::IssueInvoiceNumber(NumberKey& request, CString* refusal) {
   const int32_t number = CheckInvoiceNumber(request.number, request.d_pc, request.year);
-  if (number <= 0) {
+  if (number < 0) {
     if (refusal) *refusal = "Такой номер уже существует! (С.ф.)";
     return -1;
   }
+  const auto raise = [&](IssuedNumbers& n) { dog_index_keys::RaiseTo(n.invoices, request.year, number); };
+  if (!KeepIssued(number, raise, refusal)) return -1;
   request.number = number;
   sf_v.push_back(request);
   return number;

@@ -9,10 +9,13 @@
 // all subdivisions, while a typed number clashes only within its year and subdivision.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "common/file_lock.h"
+#include "common/counter_file.h"
 #include "platform/text/cstring.h"
 
 // The key of one contract.
@@ -45,6 +48,23 @@ struct ContractFileStamp {
   bool operator==(const ContractFileStamp&) const = default;
 };
 
+// The highest number ever issued of each series: contracts by type group, subdivision
+// and year, cash receipts and VAT invoices by year. The numbering's counter file beside
+// the index keeps them, so that a number once issued is never chosen again, whatever
+// contract file does not read or was deleted since.
+struct IssuedNumbers {
+  std::map<std::tuple<int32_t, int32_t, uint16_t>, int32_t> contracts;
+  std::map<uint16_t, int32_t> receipts, invoices;
+
+  // Raises the series of a counter file's line: "dog;<group>;<subdivision>;<year>;<number>",
+  // "pko;<year>;<number>" or "sf;<year>;<number>"; false for any other line.
+  bool ReadLine(const std::string& line);
+  // Each series to the larger of its number and the other's.
+  void Raise(const IssuedNumbers& other);
+  // The counter file's text, one line per series.
+  std::string Text() const;
+};
+
 class _DOG_INDEX {
  public:
   // Builds the lists from the contract files of the contract folder, creating that
@@ -59,19 +79,22 @@ class _DOG_INDEX {
   void NoteContractFiles();
 
   // A number above 0: -1 when the group, subdivision and year hold it (the holder gets
-  // the client key of that contract), else the number itself. 0 or below: the next
-  // free number of the group, subdivision and year.
+  // the client key of that contract), else the number itself. 0 or below: one above the
+  // largest number the group, subdivision and year hold or were ever issued; 0 when
+  // there is none above it.
   int32_t CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
                               CString* holder) const;
   // A number above 0: -1 when the year and subdivision hold it, else the number.
-  // 0 or below: one above the largest number of the year in every subdivision.
+  // 0 or below: one above the largest number of the year in every subdivision, and
+  // above every one issued in the year; 0 when there is none above it.
   int32_t CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const;
   int32_t CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const;
 
   // The number service: checks or chooses the request's number against the index at
-  // this moment and, when it is free, stores it in the request, appends the request to
-  // its list and returns it. A taken number returns -1 with the refusal text to show
-  // and changes nothing.
+  // this moment and, when it is free and kept as issued (keep_issued), stores it in the
+  // request, appends the request to its list and returns it. A taken number returns -1
+  // with the refusal text to show and changes nothing; so does a number that could not be
+  // kept, with an empty refusal (the failure was said).
   int32_t IssueContractNumber(ContractKey& request, CString* refusal);
   int32_t IssueCashReceiptNumber(NumberKey& request, CString* refusal);
   int32_t IssueInvoiceNumber(NumberKey& request, CString* refusal);
@@ -97,12 +120,26 @@ class _DOG_INDEX {
   // Whether the last reindex could list the contract folder: an index of a folder that
   // did not list holds none of its contracts, and no number is issued from it.
   bool folder_listed = true;
+  // What this program knows to be issued: the counter file as it last read it, and the
+  // numbers it issued since. A rebuild keeps it.
+  IssuedNumbers issued;
+  // Set while this program holds the numbering lock: writes the numbers issued, raised by
+  // the one about to be issued, into the counter file; false after the message.
+  std::function<bool(const IssuedNumbers&)> keep_issued;
+
+ private:
+  // The number chosen or typed (0: none was left) as issued: the numbers issued, raised by
+  // it, once keep_issued has kept them; false with the refusal (emptied when the
+  // failure to keep them was said).
+  bool KeepIssued(int32_t number, const std::function<void(IssuedNumbers&)>& raise, CString* refusal);
 };
 
 // The numbering shared by the programs on one data tree: the lock file "dog_index_lock"
 // of the contract folder is held from the issue of a number until the contract file that
 // holds it is saved, and on taking it the index is refreshed from the files other
-// programs changed, so that no two programs issue the same number.
+// programs changed and the highest numbers issued are read from the counter file
+// "dog_index" beside it, which each number issued raises before it is used; so no two
+// programs issue the same number, and none is issued twice.
 class ContractNumberLock {
  public:
   ContractNumberLock() = default;
@@ -110,13 +147,13 @@ class ContractNumberLock {
   ContractNumberLock(const ContractNumberLock&) = delete;
   ContractNumberLock& operator=(const ContractNumberLock&) = delete;
   // Waits a few seconds while another program holds it; then false after "Занят: %s".
+  // False too, after "Файл не прочитан: %s", when the counter file does not read.
   bool Lock(const char* holder);
   // Releases a held lock, noting the contract files as this program leaves them.
   void Unlock();
 
  private:
-  FileLock lock_;
-  bool held_ = false;
+  CounterFileLock counter_;
 };
 
 // The number services of the contract windows. Each takes the numbering lock for the

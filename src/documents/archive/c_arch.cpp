@@ -36,6 +36,12 @@ std::string RealPath(const char* path) {
   return resolved;
 }
 
+void DeleteFailed(const CString& groupFolder) {
+  CString text;
+  text.Format("Ошибка удаления папки документов группы:\n%s", ShownPath(groupFolder).GetString());
+  AfxMessageBox(text);
+}
+
 // A validity date counts when its year is after 1980.
 bool IsSetDate(CTime t) { return t.GetTime() > 0 && t.GetYear() > 1980; }
 
@@ -111,6 +117,15 @@ void C_ARCH_DOC::WriteXml(pugi::xml_node parent) const {
   XmlAddAttr(node, "GHASH", _D_HASH);
   if (_D_ST1 != 0) XmlAddAttr(node, "S1", _D_ST1);
   if (_D_ST2 != 0) XmlAddAttr(node, "S2", _D_ST2);
+}
+
+CString ListedDocuments(const char* heading, const std::vector<C_ARCH_DOC>& docs) {
+  constexpr size_t kListed = 10;
+  CString text = heading;
+  for (size_t i = 0; i < docs.size() && i < kListed; ++i)
+    text += "\n" + (docs[i]._D_NAME.IsEmpty() ? docs[i]._D_FILE : docs[i]._D_NAME);
+  if (docs.size() > kListed) text.AppendFormat("\n... и еще %d", static_cast<int>(docs.size() - kListed));
+  return text;
 }
 
 // ---- C_ARCH_GROUP ----
@@ -427,23 +442,61 @@ bool C_ARCH::CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& sto
 
 bool C_ARCH::del_GROUP(int index) {
   if (index < 0 || index >= static_cast<int>(_GROUP_v.size())) return false;
-  const C_ARCH_GROUP& group = _GROUP_v[static_cast<size_t>(index)];
-  const CString groupFolder = group._G_FOLDER;
+  const CString groupFolder = _GROUP_v[static_cast<size_t>(index)]._G_FOLDER;
   const CString folder = GetFolder();
-  CString failure;
-  failure.Format("Ошибка удаления папки документов группы:\n%s", ShownPath(groupFolder).GetString());
   // Only a group folder that really lies inside the organisation folder is deleted.
   if (folder.IsEmpty() || !IsInsideFolder(groupFolder, folder)) {
-    AfxMessageBox(failure);
+    c_arch::DeleteFailed(groupFolder);
     return false;
   }
-  // A group another workstation is changing stays. The index keeps the group's number
-  // before the folder goes, so that no later group takes it.
+  // The documents the window showed; a document the group holds beside them was added
+  // elsewhere, and the removal is asked again with it named, "Нет" the default answer.
+  std::vector<CString> shown;
+  for (const C_ARCH_DOC& doc : _GROUP_v[static_cast<size_t>(index)]._G_DOC_v) shown.push_back(doc._D_FILE);
+  for (;;) {
+    std::vector<C_ARCH_DOC> unseen;
+    const int deleted = DeleteGroupAsShown(index, shown, unseen);
+    if (deleted >= 0) return deleted == 1;
+    if (AfxMessageBox(ListedDocuments("В папке документов есть документы, добавленные на другом рабочем месте:", unseen) +
+                          "\n\nУдалить Папку документов?",
+                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+      return false;
+    for (const C_ARCH_DOC& doc : unseen) shown.push_back(doc._D_FILE);
+  }
+}
+
+int C_ARCH::DeleteGroupAsShown(int index, const std::vector<CString>& shown, std::vector<C_ARCH_DOC>& unseen) {
+  C_ARCH_GROUP& group = _GROUP_v[static_cast<size_t>(index)];
+  const CString groupFolder = group._G_FOLDER;
+  if (!DirectoryExists(groupFolder)) {
+    // Deleted elsewhere already: what was asked is done.
+    _GROUP_v.erase(_GROUP_v.begin() + index);
+    return 1;
+  }
+  // A group another workstation is changing stays.
   FileLock groupLock;
-  if (!groupLock.LockAfterWait(group.IndexPath(), c_arch::kHolder)) return false;
+  if (!groupLock.LockAfterWait(group.IndexPath(), c_arch::kHolder)) return 0;
+  C_ARCH_GROUP stored;
+  if (!stored._load(group.IndexPath())) {
+    groupLock.Unlock();
+    AfxMessageBox("Файл не прочитан:\n" + ShownPath(group.IndexPath()));
+    return 0;
+  }
+  for (const C_ARCH_DOC& doc : stored._G_DOC_v)
+    if (std::find(shown.begin(), shown.end(), doc._D_FILE) == shown.end()) unseen.push_back(doc);
+  if (!unseen.empty()) {
+    groupLock.Unlock();
+    // The window shows the group as it is stored now.
+    stored._G_INN = _INN;
+    stored._G_USER_ID = _USER_ID;
+    group = std::move(stored);
+    return -1;
+  }
+  // The index keeps the group's number before the folder goes, so that no later group
+  // takes it.
   _LAST_G_ID = std::max(_LAST_G_ID, group._G_ID);
-  const bool kept = UnderIndexLock([&](const CString& path, C_ARCH& stored) {
-    if (SaveMerged(path, stored)) return true;
+  const bool kept = UnderIndexLock([&](const CString& path, C_ARCH& arch) {
+    if (SaveMerged(path, arch)) return true;
     CString text;
     text.Format("Ошибка сохранения данных о документах предприятия ИНН:\n%s", _INN.GetString());
     AfxMessageBox(text);
@@ -451,13 +504,13 @@ bool C_ARCH::del_GROUP(int index) {
   });
   const bool deleted = kept && DeleteFolderTree(groupFolder) && !DirectoryExists(groupFolder);
   groupLock.Unlock();
-  if (!kept) return false;
+  if (!kept) return 0;
   if (!deleted) {
-    AfxMessageBox(failure);
-    return false;
+    c_arch::DeleteFailed(groupFolder);
+    return 0;
   }
   _GROUP_v.erase(_GROUP_v.begin() + index);
-  return true;
+  return 1;
 }
 
 int C_ARCH::find_GROUP(int32_t type, int16_t year) const {

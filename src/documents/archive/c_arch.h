@@ -50,6 +50,10 @@ class C_ARCH_DOC {
   void WriteXml(pugi::xml_node parent) const;
 };
 
+// The heading followed by the documents' names, one a line: at most ten, and how many
+// more there are.
+CString ListedDocuments(const char* heading, const std::vector<C_ARCH_DOC>& docs);
+
 class C_ARCH_GROUP {
  public:
   int32_t _G_ID = 0;       // I
@@ -121,8 +125,9 @@ class C_ARCH_GROUP {
   // The group as the index holds it now with this program's own changes applied; false
   // after the message when the index is gone or does not read.
   bool ReadDocsAgain(const CString& index);
-  // Applies to stored what this group changed since read_.
-  void ApplyOwnChanges(C_ARCH_GROUP& stored) const;
+  // Applies to stored what this group changed since read_; the documents edited here
+  // that stored no longer holds are returned.
+  std::vector<C_ARCH_DOC> ApplyOwnChanges(C_ARCH_GROUP& stored) const;
   void RememberAsRead();
   // Checks and stores one source under the index's lock and lists it; false after the
   // message when it is not stored.
@@ -162,9 +167,10 @@ class C_ARCH {
   // year twice; made from g as add_GROUP makes it only when there is none. Its index in
   // _GROUP_v (listed there when this program had not yet listed it), or -1.
   int GroupOfKind(C_ARCH_GROUP& g);
-  // Deletes the group's folder and removes the group, refused while another holds the
-  // group's lock; the index keeps the group's number before the folder goes. A failed
-  // delete keeps it listed.
+  // Deletes the group's folder and removes the group, judged in a fresh read under the
+  // group's lock: refused while another holds that lock, and asked again while the group
+  // holds documents that its listed copy did not (the copy then shows them). The index
+  // keeps the group's number before the folder goes. A failed delete keeps it listed.
   bool del_GROUP(int index);
   int find_GROUP(int32_t type, int16_t year) const;
 
@@ -186,6 +192,9 @@ class C_ARCH {
   // The index in _GROUP_v of the first stored group of the type and year, listed when
   // it is not; -1 when the folders hold none.
   int StoredGroupOf(int32_t type, int16_t year);
+  // One attempt of del_GROUP: 1 deleted (or gone already), 0 refused (said), -1 when the
+  // stored group holds documents beside the shown ones (those into unseen).
+  int DeleteGroupAsShown(int index, const std::vector<CString>& shown, std::vector<C_ARCH_DOC>& unseen);
   // The highest group number that stored's index or a group folder holds.
   int32_t HighestGroupId(const C_ARCH& stored);
 

@@ -284,7 +284,11 @@ bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
     return false;
   }
   C_ARCH_GROUP merged = stored;  // measured against the group as stored now
-  ApplyOwnChanges(merged);
+  const std::vector<C_ARCH_DOC> lost = ApplyOwnChanges(merged);
+  if (lost.size() == 1)
+    AfxMessageBox(ListedDocuments("Документ удален на другом рабочем месте, его изменения не сохранены:", lost));
+  else if (!lost.empty())
+    AfxMessageBox(ListedDocuments("Документы удалены на другом рабочем месте, их изменения не сохранены:", lost));
   merged._G_INN = _G_INN;
   merged._G_FOLDER = _G_FOLDER;
   merged._G_USER_ID = _G_USER_ID;
@@ -310,9 +314,15 @@ const C_ARCH_DOC* FindDoc(const std::vector<C_ARCH_DOC>& docs, const CString& fi
   return FindDoc(const_cast<std::vector<C_ARCH_DOC>&>(docs), file);
 }
 
+// Whether this program changed a field of the document that a save applies.
+bool EditedHere(const C_ARCH_DOC& own, const C_ARCH_DOC& read) {
+  return own._D_NAME != read._D_NAME || own._D_NOTE != read._D_NOTE || !(own._D_DATE == read._D_DATE) ||
+         own._D_ST1 != read._D_ST1 || own._D_ST2 != read._D_ST2;
+}
+
 }  // namespace c_arch_docs
 
-void C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) const {
+std::vector<C_ARCH_DOC> C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) const {
   using c_arch_docs::FindDoc;
   using c_arch_docs::TakeChanged;
   // A group never read counts every field it holds as its own.
@@ -330,14 +340,18 @@ void C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) const {
   TakeChanged(stored._G_USERS, _G_USERS, read._G_USERS);
   // Documents by their stored file: the ones deleted here go, the fields edited or
   // marked here replace the stored ones. A document the index no longer holds was
-  // deleted elsewhere (or never stored) and stays out.
+  // deleted elsewhere (or never stored) and stays out; what was edited here of it is lost.
   std::erase_if(stored._G_DOC_v, [&](const C_ARCH_DOC& d) {
     return FindDoc(read._G_DOC_v, d._D_FILE) && !FindDoc(_G_DOC_v, d._D_FILE);
   });
+  std::vector<C_ARCH_DOC> lost;
   for (const C_ARCH_DOC& own : _G_DOC_v) {
     C_ARCH_DOC* now = FindDoc(stored._G_DOC_v, own._D_FILE);
-    if (!now) continue;
     const C_ARCH_DOC* before = FindDoc(read._G_DOC_v, own._D_FILE);
+    if (!now) {
+      if (before && c_arch_docs::EditedHere(own, *before)) lost.push_back(own);
+      continue;
+    }
     const C_ARCH_DOC none;
     const C_ARCH_DOC& was = before ? *before : none;
     TakeChanged(now->_D_NAME, own._D_NAME, was._D_NAME);
@@ -348,6 +362,7 @@ void C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) const {
     now->_D_ERR_PAY_v = own._D_ERR_PAY_v;
     now->_D_SRC_PATH = own._D_SRC_PATH;
   }
+  return lost;
 }
 
 bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {

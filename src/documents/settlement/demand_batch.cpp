@@ -151,22 +151,49 @@ int32_t HighestListed(int32_t task, int16_t year) {
   return highest;
 }
 
-// Stage 1 for the document in its stored list, as the file holds it now; false when the
-// list could not be changed (the stage in memory then stays 0).
-bool MoveToStageOne(DocumentList& list, EnterprisePaymentData& doc) {
-  CString failure;
-  const bool moved = list.ChangeDocList(
+// What became of one document's letter.
+enum class Letter {
+  kWritten,
+  kMovedOn,     // the list holds it at another stage now (another run wrote its letter), or not at all
+  kFailed,      // no letter was written
+  kNotStored,   // the letter's stage move was not saved: the letter is gone again
+  kListFailed,  // the list could not be had (its lock, its read); the reason in the failure
+};
+
+// The letter of the document as its list holds it now, judged and written under the
+// list's lock, so that two runs at once never both write one: only while the document
+// still stands at the stage, and a document at stage 0 moves to stage 1 in the same
+// change. The document is found by its id, task and number.
+Letter WriteLetter(DocumentList& list, const EnterprisePaymentData& listed, int32_t stage, const CString& folder,
+                   const CString& templatePath, CString& failure) {
+  Letter outcome = Letter::kListFailed;
+  CString path;
+  const bool saved = list.ChangeDocList(
       [&](std::vector<EnterprisePaymentData>& records) {
-        for (EnterprisePaymentData& r : records)
-          if (r.I == doc.I && r.T_I == doc.T_I && r.T_Y == doc.T_Y && r.EI == doc.EI && r.ET == 0) {
-            r.ET = 1;
-            break;
-          }
+        const auto doc = std::find_if(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
+          return r.I == listed.I && r.T_I == listed.T_I && r.T_Y == listed.T_Y && r.EI == listed.EI;
+        });
+        outcome = Letter::kMovedOn;
+        if (doc == records.end() || doc->ET != stage) return false;
+        outcome = Letter::kFailed;
+        path = TakeLetterName(folder, list.key, doc->EI, ReportNow());
+        if (path.IsEmpty()) return false;
+        EnterprisePaymentData letter = *doc;
+        letter.batch_path = path;
+        PrintDemand(letter, templatePath, path, 3, false);
+        if (!KeptWhenSaved(path)) return false;
+        outcome = Letter::kWritten;
+        if (doc->ET != 0) return false;  // the stage stays: nothing to save
+        doc->ET = 1;
+        outcome = Letter::kNotStored;
         return true;
       },
       &failure);
-  if (moved) doc.ET = 1;
-  return moved;
+  if (saved) return Letter::kWritten;
+  // The document moves on from stage 0 only once its letter exists, and its letter is
+  // kept only once its list holds the move.
+  if (outcome == Letter::kNotStored) DeleteFileAt(path);
+  return outcome;
 }
 
 }  // namespace demand_batch
@@ -264,25 +291,16 @@ void CReportBuilder::WriteDemandLetters() {
     DocumentList list = LoadedList(key);
     // The stage moves replace the list's records: the walk goes over the ones loaded.
     const std::vector<EnterprisePaymentData> loaded = list.records;
-    for (EnterprisePaymentData doc : loaded) {
+    for (const EnterprisePaymentData& doc : loaded) {
       if (doc.ET != counters[2] || doc.T_I != counters[3] || doc.T_Y != static_cast<int16_t>(counters[4])) continue;
-      const CString path = TakeLetterName(folder, key, doc.EI, ReportNow());
-      if (!path.IsEmpty()) {
-        doc.batch_path = path;
-        PrintDemand(doc, templatePath, path, 3, false);
+      CString failure;
+      switch (WriteLetter(list, doc, counters[2], folder, templatePath, failure)) {
+        case Letter::kWritten: ++created; break;
+        case Letter::kMovedOn: break;
+        case Letter::kFailed: failed.push_back(key + " № " + doc.EI); break;
+        case Letter::kNotStored: failed.push_back(key + " № " + doc.EI + ": список документов не записан"); break;
+        case Letter::kListFailed: failed.push_back(key + " № " + doc.EI + ": " + failure); break;
       }
-      if (path.IsEmpty() || !KeptWhenSaved(path)) {
-        failed.push_back(key + " № " + doc.EI);
-        continue;
-      }
-      // The document moves on from stage 0 only once its letter exists, and counts as
-      // created once its list holds the move.
-      if (doc.ET == 0 && !MoveToStageOne(list, doc)) {
-        DeleteFileAt(path);
-        failed.push_back(key + " № " + doc.EI + ": список документов не записан");
-        continue;
-      }
-      ++created;
     }
   }
   CString text;

@@ -278,6 +278,8 @@ bool DocumentList::LoadDocList(const CString& path) {
   for (const pugi::xml_node& node : root.children("DOC")) records.push_back(document_list::ReadDocument(node, key));
   XmlAttrInt("LAST_I", &issued, root);
   issued = std::max(issued, document_list::LargestId(records));
+  if (knows_own_files)
+    for (EnterprisePaymentData& record : records) record.KnowOwnFile();
   return true;
 }
 
@@ -358,22 +360,42 @@ bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) 
   const bool saved = stored.SaveDocList();
   lock.Unlock();
   if (!saved) return Fail("Список документов не записан:\n" + ShownPath(path), failure);
+  if (knows_own_files) KeepKnownFiles(stored.records);
   records = std::move(stored.records);
   issued = stored.issued;
   return true;
 }
 
+void DocumentList::KeepKnownFiles(std::vector<EnterprisePaymentData>& read) const {
+  for (EnterprisePaymentData& record : read) {
+    const auto known = std::find_if(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
+      return r.I == record.I && r.T == record.T && r.T_I == record.T_I && r.T_Y == record.T_Y && r.F == record.F;
+    });
+    if (known != records.end()) record.own_file = known->own_file;
+    else record.KnowOwnFile();
+  }
+}
+
 bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, const EnterprisePaymentData& changed,
                                        bool& gone, CString* failure) {
   gone = false;
-  return ChangeDocList(
+  // Its place in the list as stored, which this list holds once saved (shown may be one
+  // of the records the save replaces).
+  size_t at = SIZE_MAX;
+  const bool saved = ChangeDocList(
       [&](std::vector<EnterprisePaymentData>& stored) {
         EnterprisePaymentData* found = FindShownDocument(stored, records, shown);
         gone = found == nullptr;
-        if (found) ApplyChangedFields(*found, shown, changed);
-        return found != nullptr;
+        if (!found) return false;
+        ApplyChangedFields(*found, shown, changed);
+        at = static_cast<size_t>(found - stored.data());
+        return true;
       },
       failure);
+  // The own file as the window left it is the one known, while the list still names it.
+  if (saved && knows_own_files && at < records.size() && records[at].F == changed.F)
+    records[at].own_file = changed.own_file;
+  return saved;
 }
 
 bool DocumentList::DeleteShownDocument(const EnterprisePaymentData& shown, bool& gone, bool& kept,

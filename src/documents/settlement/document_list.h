@@ -20,6 +20,10 @@ class DocumentList {
   // The highest id ever given in the list, also of documents deleted since (the root's
   // LAST_I, written while it is above every id listed), so that no id is given twice.
   int32_t issued = 0;
+  // Whether the records know their own files (EnterprisePaymentData::own_file): set by
+  // the documents window, whose list stamps them at every read; a record read again keeps
+  // what it knew while its own file keeps its name.
+  bool knows_own_files = false;
 
   // Empty when the key is not a safe key.
   CString DocListFileName() const;
@@ -52,6 +56,9 @@ class DocumentList {
   // workstation has changed it since, with gone set when it is no longer there; neither
   // is said here.
   bool DeleteShownDocument(const EnterprisePaymentData& shown, bool& gone, bool& kept, CString* failure = nullptr);
+  // The records read again, each knowing its own file as the record of this list of the
+  // same document and own file name knew it, else as it is now.
+  void KeepKnownFiles(std::vector<EnterprisePaymentData>& read) const;
   // Numbers and appends a document of a batch task under the list's lock; false when its
   // task type or year is 0, a document of the same task exists or the list cannot be
   // changed (the document is then not kept; the reason into *failure when given).

@@ -1,6 +1,7 @@
 #include "documents/settlement/enterprise_payment_data.h"
 
 #include <cstring>
+#include <string>
 
 #include "common/free_name.h"
 #include "common/global_state.h"
@@ -60,6 +61,7 @@ void EnterprisePaymentData::Clear() {
   penalty_rows.clear();
   penalty_total = arrears_total = 0;
   batch_path.Empty();
+  own_file = FileStamp();
   word.reset();
   wait = nullptr;
 }
@@ -108,27 +110,41 @@ CString EnterprisePaymentData::DocFilePath() const {
   return folder.IsEmpty() ? folder : folder + DocFileName();
 }
 
+FileStamp EnterprisePaymentData::OwnFileNow() const {
+  const CString folder = DocFolderOfKey(key);
+  std::string bytes;
+  // A name that would lead out of the folder names no file of the document.
+  if (F.IsEmpty() || folder.IsEmpty() || !IsBareFileName(F) || !ReadWholeFile(folder + F, bytes)) return FileStamp();
+  return StampOf(folder + F, bytes);
+}
+
 bool EnterprisePaymentData::RetireDocFile(CString* retired) {
   if (retired) retired->Empty();
-  if (F.IsEmpty()) return true;
-  const CString folder = DocFolderOfKey(key);
-  // A name that would lead out of the folder names no file of the document.
-  if (folder.IsEmpty() || !IsBareFileName(F)) return true;
-  const CString path = folder + F;
-  if (!FileExists(path)) return true;
+  const FileStamp now = OwnFileNow();
+  if (!(now == own_file)) {
+    AfxMessageBox(ChangedElsewhereText("Файл документа", DocFolderOfKey(key) + F), MB_OK);
+    own_file = now;  // the file said is the one known from now on
+    return false;
+  }
+  if (now.path.IsEmpty()) return true;
+  const CString path = now.path;
   // A file set aside in the same second (on another workstation too) keeps its name: this
   // one takes the next second's.
-  const long now = static_cast<long>(CTime::GetCurrentTime().GetTime());
+  const long seconds = static_cast<long>(CTime::GetCurrentTime().GetTime());
   const CString aside = PlaceUnderFreeName(
       [&](int n) {
         CString name;
-        name.Format("%s_%ld", path.GetString(), now + n - 1);
+        name.Format("%s_%ld", path.GetString(), seconds + n - 1);
         return name;
       },
       [&](const CString& to) { return MoveFileNoReplace(path, to); });
-  if (aside.IsEmpty()) return false;
+  if (aside.IsEmpty()) {
+    AfxMessageBox("Невозможно удалить старый файл документа!", MB_OK);
+    return false;
+  }
   if (retired) *retired = aside;
   F.Empty();
+  own_file = FileStamp();
   return true;
 }
 
@@ -167,10 +183,10 @@ bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& 
                                           [&](const CString& to) { return CopyFileTo(source, to, true); });
   if (part.IsEmpty()) return CopyFailed(part);
   const CString former = F;
+  const FileStamp formerFile = own_file;
   CString aside;
   if (!RetireDocFile(&aside)) {
     DeleteFileAt(part);
-    AfxMessageBox("Невозможно удалить старый файл документа!", MB_OK);
     return false;
   }
   // A file another workstation put under the name meanwhile stays.
@@ -178,22 +194,25 @@ bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& 
     // The former file goes back in its place, still named by F.
     PutBackDocFile(aside, former);
     F = former;
+    own_file = formerFile;
     DeleteFileAt(part);
     if (!FileExists(target)) return CopyFailed(CString());
     AfxMessageBox(ChangedElsewhereText("Файл документа", target), MB_OK);
     return false;
   }
   F = name;
+  KnowOwnFile();
   if (retired) *retired = aside;
   return true;
 }
 
 void EnterprisePaymentData::UndoImportDocFile(const CString& retired, const CString& formerName) {
-  const CString folder = DocFolderOfKey(key);
-  // The imported file goes; the former one, set aside, comes back under its name.
-  if (!folder.IsEmpty() && IsBareFileName(F)) DeleteFileAt(folder + F);
+  // The imported file goes while it is the one put there; the former one, set aside,
+  // comes back under its name.
+  DeleteFileAsRead(own_file);
   PutBackDocFile(retired, formerName);
   F = formerName;
+  KnowOwnFile();
 }
 
 const CString& EnterprisePaymentData::Paragraph(int n) const {

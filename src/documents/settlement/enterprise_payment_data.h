@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/shared_file.h"
 #include "common/unread_dates.h"
 #include "payments/hist_item.h"
 #include "payments/kbk_group.h"
@@ -78,6 +79,10 @@ class EnterprisePaymentData {
   std::vector<PenaltyBlock> penalty_rows;
   double penalty_total = 0, arrears_total = 0;
   CString batch_path;  // where a demand of a batch is saved
+  // The own file F as this copy last saw it (no path: there was none), taken by a list
+  // that knows its own files: only that file is set aside, never one put in its place
+  // elsewhere since.
+  FileStamp own_file;
   WordSessionHolder word;
   CWaitDlg* wait = nullptr;
 
@@ -108,17 +113,23 @@ class EnterprisePaymentData {
   CString DocFileName() const;
   // The document's own file beside the list; empty when the key is no safe key.
   CString DocFilePath() const;
+  // The own file F as it is now (no path when there is none), and as this copy knows it.
+  FileStamp OwnFileNow() const;
+  void KnowOwnFile() { own_file = OwnFileNow(); }
   // Moves the own file F aside under "F_<seconds>" (a later second's while that is taken;
-  // its path into *retired when given) and empties F; false (F kept) when the move fails.
-  // True without a move when F is empty or the file is missing.
+  // its path into *retired when given) and empties F; false (F kept) after the message
+  // when the move fails, or when the file is not the one this copy knew (own_file): one
+  // another workstation put there, changed or removed since stays, and is the one known
+  // after the message. True without a move when F is empty or names no file, as known.
   bool RetireDocFile(CString* retired = nullptr);
   // Undoes RetireDocFile: the file set aside at retired goes back under the name F had.
   bool PutBackDocFile(const CString& retired, const CString& name);
   // Copies the file with the extension ext into the payer's folder as the document's own
   // file "<base name>.<ext>", the former one set aside (its path into *retired, empty when
-  // there was none). False with a message and F and the former file kept when ext is not
-  // a document's, the copy fails, the former file cannot be set aside or another
-  // workstation put a file under the name meanwhile (that file stays).
+  // there was none); the new one is then the one known. False with a message and F and
+  // the former file kept when ext is not a document's, the copy fails, the former file
+  // cannot be set aside or is not the one known, or another workstation put a file under
+  // the name meanwhile (that file stays).
   bool ImportDocFile(const CString& source, const CString& ext, CString* retired = nullptr);
   // Undoes ImportDocFile after the list that was to name the new file was not saved.
   void UndoImportDocFile(const CString& retired, const CString& formerName);

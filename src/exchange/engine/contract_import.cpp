@@ -151,7 +151,7 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
     issued.inn = contract.inn;
     CString refusal;
     if (dog_index.IssueContractNumber(issued, &refusal) < 0) {
-      AfxMessageBox(refusal);
+      if (!refusal.IsEmpty()) AfxMessageBox(refusal);
       return IDCANCEL;
     }
     // The number the index chose is the contract's.
@@ -225,7 +225,7 @@ int ImportContractPayment(_PLATA_REC& payment, const char* holder) {
       issued.d_year = YearOf(contract.data);
       CString refusal;
       if (dog_index.IssueCashReceiptNumber(issued, &refusal) < 0) {
-        AfxMessageBox(refusal);
+        if (!refusal.IsEmpty()) AfxMessageBox(refusal);
         return IDCANCEL;
       }
       // The number the index chose is the receipt's.

@@ -3,6 +3,7 @@
 #include "exchange/engine/source_copy.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -34,6 +35,38 @@ void LockForImport(PeriodData& period, bool keepDate) {
 
 bool NamesObject(const _VORUN_XML_EXPORT& set, int i) { return i >= 0 && static_cast<size_t>(i) < set.zERA_v.size(); }
 
+// What a run changed in memory before its saves, taken back where a save fails: each
+// base record as it was before the first object went into it (a site the run makes has
+// none), and each object as it was before it went into its base.
+struct ImportJournal {
+  struct Taken {
+    size_t base;
+    int object;
+    EnterpriseData before;
+  };
+  std::map<size_t, EnterpriseData> bases;
+  std::set<size_t> made;  // the sites the run made
+  std::vector<Taken> objects;
+
+  // The object is to go into the base at that index (the next one: a site the run makes).
+  void Take(const _VORUN_XML_EXPORT& set, size_t base, int object, const EnterpriseData& before) {
+    if (base < set.baseOBJ_v.size()) bases.try_emplace(base, set.baseOBJ_v[base].OBJ);
+    else made.insert(base);
+    objects.push_back({base, object, before});
+  }
+  // The objects that went into the bases not saved keep their marks, the bases what they
+  // held, and the sites the run made and did not save go.
+  void TakeBack(_VORUN_XML_EXPORT& set, const std::set<size_t>& unsaved) const {
+    for (const Taken& taken : objects)
+      if (unsaved.count(taken.base)) set.zERA_v[static_cast<size_t>(taken.object)].OBJ = taken.before;
+    for (auto base = unsaved.rbegin(); base != unsaved.rend(); ++base) {
+      const auto held = bases.find(*base);
+      if (held != bases.end()) set.baseOBJ_v[*base].OBJ = held->second;
+      else if (made.count(*base)) set.baseOBJ_v.erase(set.baseOBJ_v.begin() + static_cast<long>(*base));
+    }
+  }
+};
+
 void Stamp(EnterpriseData& item, const WizardImportOptions& options) {
   const CTime now = CTime::GetCurrentTime();
   for (PeriodData& period : item.OTP_v) {
@@ -48,7 +81,7 @@ void Stamp(EnterpriseData& item, const WizardImportOptions& options) {
 
 // A new site: the object's marked periods in a file of its own, kept in memory among the
 // base records until the save. A file already there is left alone and so is the object.
-void AddNewSite(_VORUN_XML_EXPORT& set, int i) {
+void AddNewSite(_VORUN_XML_EXPORT& set, int i, ImportJournal& journal) {
   EnterpriseData& item = set.zERA_v[static_cast<size_t>(i)].OBJ;
   if (!item.bNewOBJ || !item.bSinhr || item.bImported) return;
   _ZERA_ITEM work;
@@ -66,6 +99,7 @@ void AddNewSite(_VORUN_XML_EXPORT& set, int i) {
     Trace("OnBtnImpData continue (FindFile)");
     return;
   }
+  journal.Take(set, set.baseOBJ_v.size(), i, item);
   for (PeriodData& period : item.OTP_v) {
     if (!period._impMark) continue;
     LockForImport(period, false);
@@ -163,7 +197,7 @@ std::set<int> CardsToKeep(_VORUN_XML_EXPORT& set, const std::vector<int>& rows, 
 
 // A linked object into its base record. Without the record the object stays marked; a
 // kept card takes nothing of the object's details.
-void UpdateLinked(_VORUN_XML_EXPORT& set, int i, bool keepCard) {
+void UpdateLinked(_VORUN_XML_EXPORT& set, int i, bool keepCard, ImportJournal& journal) {
   EnterpriseData& item = set.zERA_v[static_cast<size_t>(i)].OBJ;
   if (!item.bSinhr) return;
   if (item.bImported) {
@@ -176,6 +210,7 @@ void UpdateLinked(_VORUN_XML_EXPORT& set, int i, bool keepCard) {
     Trace("OnBtnImpData: объект в базе не найден");
     return;
   }
+  journal.Take(set, static_cast<size_t>(base - set.baseOBJ_v.data()), i, item);
   if (!keepCard) TakeRequisites(base->OBJ, item);
   for (PeriodData& period : item.OTP_v)
     if (period._impMark) LockForImport(period, true);
@@ -186,21 +221,23 @@ void UpdateLinked(_VORUN_XML_EXPORT& set, int i, bool keepCard) {
   for (PeriodData& period : item.OTP_v) period._impMark = 0;
 }
 
-void CopySource(const EnterpriseData& base, PeriodData& period, SourceCopyClock clock, WizardImportResult& result) {
+// The period's source copied into the INN's folder of the exchange folder; the copy's
+// path, or empty when there is no source or it could not be copied (said).
+CString CopySource(const EnterpriseData& base, PeriodData& period, SourceCopyClock clock) {
   const CString& source = period.PARAM._srcFile;
-  if (!FileExists(source)) return;
+  if (!FileExists(source)) return CString();
   if (!IsSafePathKey(base.INN)) {
     Trace("OnBtnImpData: копия не создана (ИНН)");
-    return;
+    return CString();
   }
-  const CString name =
-      CopySourceFile(source, _ex_data_patch + base.INN + "\\", base.INN, period, CTime::GetCurrentTime(), clock());
+  const CString folder = _ex_data_patch + base.INN + "\\";
+  const CString name = CopySourceFile(source, folder, base.INN, period, CTime::GetCurrentTime(), clock());
   if (name.IsEmpty()) {
     AfxMessageBox("Ошибка копирования файла!");
-    return;
+    return CString();
   }
   period.PARAM.LF = name;
-  result.loadedFiles.push_back(source);
+  return folder + name;
 }
 
 // The register entry of a newly saved site, once.
@@ -217,28 +254,43 @@ void RegisterSite(const EnterpriseData& site) {
   SortEnterpriseList(g_EnterpriseRegister);
 }
 
-void SaveChanged(_VORUN_XML_EXPORT& set, const WizardImportOptions& options, WizardImportResult& result) {
+// Saves every changed base record. A source counts as loaded only once the file holding
+// its report is saved; a base not saved loses the copies made for it, and what the run
+// put into it is taken back (journal).
+void SaveChanged(_VORUN_XML_EXPORT& set, const WizardImportOptions& options, const ImportJournal& journal,
+                 WizardImportResult& result) {
   const SourceCopyClock clock = options.clock ? options.clock : GetTickCount;
-  for (_ZERA_ITEM& base : set.baseOBJ_v) {
+  std::set<size_t> unsaved;
+  for (size_t b = 0; b < set.baseOBJ_v.size(); ++b) {
+    _ZERA_ITEM& base = set.baseOBJ_v[b];
     if (!base.OBJ.bChanged) continue;
     int reports = 0;
+    std::vector<CString> sources, copies;
     for (PeriodData& period : base.OBJ.OTP_v) {
       if (!period._impMark) continue;
       ++reports;
-      if (options.copySources || (options.single && base.OBJ.bNewOBJ)) CopySource(base.OBJ, period, clock, result);
+      if (!options.copySources && !(options.single && base.OBJ.bNewOBJ)) continue;
+      const CString copy = CopySource(base.OBJ, period, clock);
+      if (copy.IsEmpty()) continue;
+      sources.push_back(period.PARAM._srcFile);
+      copies.push_back(copy);
     }
     if (!base.SaveEnterpriseFile()) {
       CString text;
       text.Format("Ошибка записи файла!\n\n%s", ShownPath(base.path).GetString());
       AfxMessageBox(base.SaveFailureText(text));
+      for (const CString& copy : copies) DeleteFileAt(copy);
+      unsaved.insert(b);
       continue;
     }
     base.OBJ.bChanged = 0;
     if (base.OBJ.bNewOBJ) RegisterSite(base.OBJ);
+    result.loadedFiles.insert(result.loadedFiles.end(), sources.begin(), sources.end());
     ++result.objects;
     result.reports += reports;
     if (reports) result.wasImported = true;
   }
+  journal.TakeBack(set, unsaved);
 }
 
 // A source goes only when no object still to be imported has a period read from it, and
@@ -301,13 +353,14 @@ WizardImportResult ImportObjects(_VORUN_XML_EXPORT& set, const std::vector<int>&
     }
     Stamp(set.zERA_v[static_cast<size_t>(i)].OBJ, options);
   }
+  ImportJournal journal;
   Pass pass = RunRows(set, rows, index, "Импорт новых объектов...", "continue 1", progress,
-                      [&](int i) { AddNewSite(set, i); });
+                      [&](int i) { AddNewSite(set, i, journal); });
   if (pass == Pass::kCompleted)
     pass = RunRows(set, rows, index, "Обновление объектов...", "continue 2", progress,
-                   [&](int i) { UpdateLinked(set, i, keepCards.count(i) != 0); });
+                   [&](int i) { UpdateLinked(set, i, keepCards.count(i) != 0, journal); });
   if (pass == Pass::kCompleted) {
-    SaveChanged(set, options, result);
+    SaveChanged(set, options, journal, result);
     if (options.deleteLoaded) DeleteLoaded(set, result.loadedFiles);
   }
   g_bKeepRunning = 0;

@@ -29,13 +29,15 @@ struct WizardImportResult {
   int reports = 0;  // marked periods in them
   bool summary = false;  // the run ended with its summary (not at once, not on a bad row)
   bool wasImported = false;
-  std::vector<CString> loadedFiles;  // sources copied by the run
+  std::vector<CString> loadedFiles;  // sources copied for the reports saved
 };
 
 // Imports the objects of the listed rows (object indices in list order); with an index
 // of 0 or more only the row of that object. An object whose key cannot name a file, a
 // new object whose file exists and a linked object without its base file stay marked
-// and unimported. New sites enter the enterprise register once their file is saved.
+// and unimported, and so does an object whose file could not be saved: its base record
+// and its source stay as they were. New sites enter the enterprise register once their
+// file is saved.
 WizardImportResult ImportObjects(_VORUN_XML_EXPORT& set, const std::vector<int>& rows, int index,
                                  const WizardImportOptions& options, WizardProgress* progress);
 

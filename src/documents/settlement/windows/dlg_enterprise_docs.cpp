@@ -151,6 +151,7 @@ BOOL CDlg_EnterpriseDocs::OnInitDialog() {
                           LVS_EX_UNDERLINEHOT);
   LoadDocTypes();
   // A list that is there and does not read is said, not shown as a list without documents.
+  m_list.knows_own_files = true;
   const CString path = m_list.DocListFileName();
   if (!m_list.LoadDocList(CString()) && !path.IsEmpty() && FileExists(path))
     AfxMessageBox("Список документов не прочитан:\n" + ShownPath(path), MB_OK | MB_ICONWARNING);
@@ -271,6 +272,7 @@ void CDlg_EnterpriseDocs::DocumentGone() {
 void CDlg_EnterpriseDocs::ShowStoredList() {
   DocumentList stored;
   stored.key = m_list.key;
+  stored.knows_own_files = true;
   if (!stored.LoadDocList(CString())) return;
   m_list.records = std::move(stored.records);
   _fillList(-1);
@@ -327,7 +329,11 @@ void CDlg_EnterpriseDocs::OnBtnDelete() {
 }
 
 void CDlg_EnterpriseDocs::OnBtnPrint() {
-  if (EnterprisePaymentData* doc = Selected()) doc->PrintDocument();
+  EnterprisePaymentData* doc = Selected();
+  if (doc == nullptr) return;
+  doc->PrintDocument();
+  // The own file a print made or opened is the one this window knows.
+  doc->KnowOwnFile();
 }
 
 // ---- The own file ----
@@ -351,11 +357,14 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
   const CString former = changed.F;
   CString retired;
   if (!keep && !changed.RetireDocFile(&retired)) {
+    // A file said to be changed elsewhere is the one the window knows now.
+    doc->own_file = changed.own_file;
     CheckDlgButton(IDC_ED_KEEP_FILE, keep ? BST_UNCHECKED : BST_CHECKED);
     return;
   }
   changed.U = keep ? 1 : 0;
   changed.F = keep ? changed.DocFileName() : CString();
+  changed.KnowOwnFile();
   if (!ChangeOwnFile(changed)) {
     // The list still names the file: it comes back in its place.
     changed.PutBackDocFile(retired, former);
@@ -386,7 +395,11 @@ void CDlg_EnterpriseDocs::OnBtnImport() {
   EnterprisePaymentData changed = *doc;
   const CString former = changed.F;
   CString retired;
-  if (!changed.ImportDocFile(dialog.GetPathName(), dialog.GetFileExt(), &retired)) return;
+  if (!changed.ImportDocFile(dialog.GetPathName(), dialog.GetFileExt(), &retired)) {
+    // A file said to be changed elsewhere is the one the window knows now.
+    doc->own_file = changed.own_file;
+    return;
+  }
   if (!ChangeOwnFile(changed)) {
     changed.UndoImportDocFile(retired, former);
     return;
