@@ -172,9 +172,10 @@ int MergePayment(_DOG_LIST& list, _PLATA_REC& payment, const NumberLockTaker& nu
 // The contract into the list: the contract of the same number, year of its date, type and
 // subdivision is updated (its date kept; with sinhrInfo its requisites overwritten, else
 // only its empty ones filled), another appended under a number from the index; then every
-// payment of the imported contract follows. IDCANCEL when the contract could not go in.
+// payment of the imported contract follows. IDCANCEL when the contract could not go in;
+// *allPayments (when given) false when a payment could not.
 int MergeContract(_DOG_LIST& list, _DOG_REC& contract, bool sinhrInfo, const NumberLockTaker& numbers,
-                  IssuedNumbers& issued) {
+                  IssuedNumbers& issued, bool* allPayments = nullptr) {
   const std::vector<_PLATA_REC> payments = contract.plata_v;
   const int pos = FindContract(list, contract);
   if (pos >= 0) {
@@ -213,7 +214,8 @@ int MergeContract(_DOG_LIST& list, _DOG_REC& contract, bool sinhrInfo, const Num
     payment.d_type = contract.type;
     payment.d_pc = contract.pc;
     payment.d_data = contract.data;
-    MergePayment(list, payment, numbers, issued);
+    const bool merged = MergePayment(list, payment, numbers, issued) == IDOK;
+    if (allPayments) *allPayments = *allPayments && merged;
   }
   return IDOK;
 }
@@ -258,7 +260,9 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
 
 int MergeContractInto(_DOG_LIST& list, _DOG_REC& contract, bool sinhrInfo) {
   contract_import::IssuedNumbers issued;
-  return contract_import::MergeContract(list, contract, sinhrInfo, [] { return true; }, issued);
+  bool allPayments = true;
+  const int merged = contract_import::MergeContract(list, contract, sinhrInfo, [] { return true; }, issued, &allPayments);
+  return merged == IDOK && allPayments ? IDOK : IDCANCEL;
 }
 
 int ImportContractPayment(_PLATA_REC& payment, const char* holder) {

@@ -16,7 +16,7 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder);
 // The same merge into the list of the contract's client that the caller holds under the
 // client's lock, read as stored, and with the numbering lock (ContractNumberLock) held:
 // nothing is written, and the numbers issued are the caller's to keep or take back.
-// IDOK, or IDCANCEL when the contract could not go in (said).
+// IDOK, or IDCANCEL when the contract or one of its payments could not go in (said).
 int MergeContractInto(_DOG_LIST& list, _DOG_REC& contract, bool sinhrInfo);
 
 // The payment joins the contract of its key (d_inn, d_nom, d_type, d_pc and the year
