@@ -349,6 +349,23 @@ TEST_F(ChangeEnterprise, ASiteChangedAtEveryMergeStaysUnderTheOldInnAlone) {
       << boxes.texts[0];
 }
 
+// The new client's list is held from the first contract merged until it is saved, so that
+// no list of that client opened elsewhere between two merges keeps a contract of both files.
+TEST_F(ChangeEnterprise, TheNewClientsListIsHeldFromTheFirstMergeToItsSave) {
+  const auto merge = GetSitesServices().mergeContract;
+  GetSitesServices().mergeContract = [&](_DOG_LIST& target, _DOG_REC& contract) {
+    FileLock elsewhere;
+    EXPECT_FALSE(elsewhere.TryLock(ContractFilePath(kOtherInn), "Петрова")) << contract.nom;
+    elsewhere.Unlock();
+    return merge(target, contract);
+  };
+  RunWholeEnterprise(kOtherInn);
+  _DOG_LIST merged;
+  ASSERT_TRUE(merged.LoadContracts(ContractFilePath(kOtherInn)));
+  EXPECT_EQ(merged.dog_v.size(), 2u);
+  EXPECT_FALSE(FileExists(ContractFilePath(kSitesInn)));
+}
+
 TEST_F(ChangeEnterprise, AnUnreadableContractFileOfTheNewInnTakesNoPayments) {
   _DOG_LIST paymentsOnly;
   ASSERT_TRUE(paymentsOnly.LoadContracts(ContractFilePath(kSitesInn)));
