@@ -58,25 +58,52 @@ CString NewChangeId() {
   return id;
 }
 
-// A path as a record names it: the vorun.ini key of the data folder it lies in and the
-// rest, so that a workstation that mounts the tree elsewhere finds the same file; a path
-// under no data folder stays as it is.
-void NamePortably(const CString& path, pugi::xml_node entry) {
+// The data folder a path lies in (the innermost); null for none.
+const DataFolder* FolderHolding(const CString& path) {
   const DataFolder* within = nullptr;
   for (const DataFolder& folder : DataFolders())
     if (!folder.folder->IsEmpty() && path.Left(folder.folder->GetLength()) == *folder.folder &&
         (!within || folder.folder->GetLength() > within->folder->GetLength()))
       within = &folder;
-  if (within) XmlAddAttr(entry, "D", within->key);
-  XmlAddAttr(entry, "N", within ? path.Mid(within->folder->GetLength()) : path);
+  return within;
 }
+
+// A path as a record names it: the vorun.ini key of the data folder it lies in and the
+// rest, so that a workstation that mounts the tree elsewhere finds the same file.
+void NamePortably(const CString& path, pugi::xml_node entry) {
+  const DataFolder* within = FolderHolding(path);
+  XmlAddAttr(entry, "D", within->key);
+  XmlAddAttr(entry, "N", path.Mid(within->folder->GetLength()));
+}
+
+// Whether a record's text names a file below its folder: names that are not empty, "."
+// or "..", separated by backslashes.
+bool StaysBelow(const CString& rest) {
+  if (rest.IsEmpty() || rest.Find('/') >= 0 || rest.Find(':') >= 0) return false;
+  int start = 0;
+  for (;;) {
+    const int end = rest.Find('\\', start);
+    const CString part = rest.Mid(start, end < 0 ? rest.GetLength() - start : end - start);
+    if (part.IsEmpty() || part == "." || part == "..") return false;
+    if (end < 0) return true;
+    start = end + 1;
+  }
+}
+
+// The file a record's entry names inside the data folder of its key; empty for an entry
+// that names none there.
 CString PathNamed(pugi::xml_node entry) {
-  const char* key = entry.attribute("D").value();
+  const std::string_view key = entry.attribute("D").value();
   const CString rest = entry.attribute("N").value();
-  if (!*key) return rest;
   for (const DataFolder& folder : DataFolders())
-    if (std::string_view(folder.key) == key) return *folder.folder + rest;
+    if (!folder.folder->IsEmpty() && key == folder.key && StaysBelow(rest)) return *folder.folder + rest;
   return CString();
+}
+
+// A change's name as this program makes them: hexadecimal digits.
+bool IsChangeId(const CString& id) {
+  return !id.IsEmpty() && std::all_of(id.GetString(), id.GetString() + id.GetLength(),
+                                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // What a record holds: the change's name and each of its files, with the name a file set
@@ -102,27 +129,35 @@ std::string RecordText(const CString& id, const std::vector<SharedChange::Step>&
   return XmlFileText(doc);
 }
 
-// The record at recordPath; false when it is not there or does not read.
-bool ReadRecord(const CString& recordPath, Record& record) {
+enum class RecordRead { missing, unread, foreign, read };
+
+// The record at recordPath: missing, unread (it is there and its read failed), foreign
+// (not a record this program writes: a name that leaves its data folder, a set-aside name
+// of another form) or read.
+RecordRead ReadRecord(const CString& recordPath, Record& record) {
   std::string text;
   pugi::xml_document doc;
-  if (!FileExists(recordPath) || !ReadWholeFile(recordPath, text) || !LoadXmlBufferInPlace(doc, text)) return false;
+  if (!FileExists(recordPath)) return RecordRead::missing;
+  if (!ReadWholeFile(recordPath, text)) return FileExists(recordPath) ? RecordRead::unread : RecordRead::missing;
+  if (!LoadXmlBufferInPlace(doc, text)) return RecordRead::foreign;
   const pugi::xml_node root = doc.child("CHANGE");
   record.id = root.attribute("ID").value();
   record.entries.clear();
   for (pugi::xml_node entry = root.child("F"); entry; entry = entry.next_sibling("F")) {
     const CString path = PathNamed(entry);
-    if (path.IsEmpty() || NameOf(path).IsEmpty()) return false;
     const CString aside = entry.attribute("A").value();
+    const bool asideHere = aside.IsEmpty() || (aside.Find('\\') < 0 && aside.Find('/') < 0 &&
+                                               aside.Left(NameOf(path).GetLength() + 1) == NameOf(path) + "_");
+    if (path.IsEmpty() || !asideHere) return RecordRead::foreign;
     record.entries.push_back({path, aside.IsEmpty() ? CString() : FolderOf(path) + aside});
   }
-  return !record.id.IsEmpty() && !record.entries.empty();
+  return IsChangeId(record.id) && !record.entries.empty() ? RecordRead::read : RecordRead::foreign;
 }
 
 // Whether the record beside the file is one of the change so named.
 bool RecordOf(const CString& path, const CString& id) {
   Record found;
-  return ReadRecord(RecordPath(path), found) && found.id == id;
+  return ReadRecord(RecordPath(path), found) == RecordRead::read && found.id == id;
 }
 
 bool RemoveIfThere(const CString& path) { return !FileExists(path) || DeleteFileAt(path); }
@@ -203,7 +238,20 @@ bool LockAll(const std::vector<CString>& paths, std::vector<std::unique_ptr<File
 // of all its files, and says which; false when that could not be done now.
 bool CompleteLeftChange(const CString& path) {
   Record record;
-  if (!ReadRecord(RecordPath(path), record)) return !FileExists(RecordPath(path));
+  const RecordRead read = ReadRecord(RecordPath(path), record);
+  if (read == RecordRead::missing) return true;
+  if (read == RecordRead::unread) {
+    Say("Запись прерванного изменения файлов не прочитана:\n" + ShownPath(RecordPath(path)));
+    return false;
+  }
+  // A record that names no change of this file is none this program wrote: it goes, said.
+  if (read == RecordRead::foreign ||
+      std::none_of(record.entries.begin(), record.entries.end(),
+                   [&path](const Record::Entry& e) { return NativePath(e.path) == NativePath(path); })) {
+    const bool removed = DeleteFileAt(RecordPath(path));
+    Say("Запись изменения файлов не этой программы удалена:\n" + ShownPath(RecordPath(path)));
+    return removed;
+  }
   std::vector<CString> paths;
   for (const Record::Entry& entry : record.entries) paths.push_back(entry.path);
   std::vector<std::unique_ptr<FileLock>> locks;
@@ -315,6 +363,11 @@ SharedTogether SharedChange::Commit(CTime now) {
   CString heldElsewhere;
   for (size_t i : order) {
     Step& step = steps_[i];
+    // The record names each file by its data folder.
+    if (!shared_change::FolderHolding(step.path)) {
+      refuse(i, SharedSave::kFailed);
+      break;
+    }
     if (!Holds(step.path)) {
       auto held = std::make_unique<Held>();
       held->path = step.path;
