@@ -4,8 +4,11 @@
 // settlement documents of shared payers, issue demand and notice numbers, drop treasury
 // files into an archive they share, append to and delete from one site's history and scan
 // the enterprise register, while the supervisor kills one with SIGKILL every few seconds,
-// most often inside a save, and starts another in its place. At the end every file is read with its own reader and
-// compared with the workers' journals.
+// most often inside a save, and starts another in its place; one kill in two waits for a
+// worker inside an operation over several files (the move of a calculation between sites,
+// a site's change of number or INN, the whole-enterprise INN change). At the end the
+// changes left are completed as a program starting on the tree completes them, and every
+// file is read with its own reader and compared with the workers' journals.
 //
 //   soak_shared_tree --workers N --seconds T --kill-every K --tree DIR [--tree2 DIR2]
 //                    [--journals JDIR] [--logs LDIR] [--fixtures DIR]
@@ -72,7 +75,10 @@
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/podr_info.h"
 #include "reports/revenue_plan.h"
+#include "common/shared_change.h"
+#include "sites/site_change.h"
 #include "sites/site_file_aside.h"
+#include "sites/site_objects.h"
 
 namespace {
 
@@ -91,14 +97,15 @@ enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
   kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
   kHistory, kRefBook, kLandfillDelete, kLandfillStale, kPlanRowDelete, kPlanRowStale, kEmptySite, kSiteCalc,
-  kRemoveEmpty, kFreshDrop, kKinds
+  kRemoveEmpty, kFreshDrop, kCalcMove, kSiteRenumber, kInnChange, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
                                         "archive_marks", "demand_lists", "notice_export", "stale_doc_list",
                                         "held_site", "bulk_lock", "revenue_plan", "site_import", "history", "refbook",
                                         "landfill_delete", "landfill_stale", "plan_row_delete", "plan_row_stale",
-                                        "empty_site", "site_calc", "remove_empty", "fresh_drop"};
+                                        "empty_site", "site_calc", "remove_empty", "fresh_drop", "calc_move",
+                                        "site_renumber", "inn_change"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -124,6 +131,7 @@ struct Slot {
   std::atomic<int> pid;
   std::atomic<int> serial;
   std::atomic<int> inSave;
+  std::atomic<int> inChange;  // inside an operation over several files
   // Of the workers that ran in the slot: operations done, retries while another held a
   // lock, and the longest time from an operation's first attempt to its lock.
   std::atomic<long> ops;
@@ -145,6 +153,7 @@ struct Shared {
   std::atomic<long> refusedSaves;      // site saves refused: the file changed since it was read
   std::atomic<long> refusedDeleted;    // stale edits refused: the record was deleted elsewhere
   std::atomic<long> sparedSites;       // sites the removal kept: calculated since the window's load
+  std::atomic<long> completedChanges;  // changes of several files left by a killed worker, completed or taken back
   Slot slots[kMaxWorkers];
 };
 Shared* g_shared = nullptr;
@@ -165,6 +174,9 @@ class QuietServices : public UiServices {
     if (StartsWith(text, "Запись удалена на другом рабочем месте") ||
         StartsWith(text, "Записи удалены на другом рабочем месте")) {
       g_shared->refusedDeleted++;
+    } else if (StartsWith(text, "Прерванное изменение файлов завершено") ||
+               StartsWith(text, "Прерванное изменение файлов отменено")) {
+      g_shared->completedChanges++;
     } else if (!StartsWith(text, "Занят")) {
       g_shared->messages++;
       std::fprintf(stderr, "message: %s\n", text);
@@ -280,6 +292,19 @@ const char* const kPoolKey = "007700007777";
 constexpr int kFirstPoolSite = 2;
 constexpr int kPoolSites = 8;
 CString PoolSitePath(int site) { return _base_patch + MakeNumberedXmlName(kPoolKey, site); }
+// The enterprise that the operations over several files move between two INNs: its sites
+// (numbers 1 to kMovingNumbers), their histories, its contracts and client payments. Its
+// calculations (UID), history entries (PR), contracts (org_name) and payments (PN) are
+// tagged, and none is ever added or removed: each stays in one live file.
+const char* const kMovingKeys[2] = {"007700008881", "007700008882"};
+constexpr int kMovingSites = 4;
+constexpr int kMovingNumbers = 9;
+constexpr int kMovingCalculations = 2;  // per site at first
+constexpr size_t kMovingContracts = 2;  // the fixture's, with its two client payments
+constexpr int kFirstMovingTag = 900001;
+CString MovingSitePath(int key, int number) { return _base_patch + MakeNumberedXmlName(kMovingKeys[key], number); }
+std::string ContractTag(int n) { return "soak-move-" + std::to_string(n); }
+std::string HistoryTag(int site) { return "soak-move-site-" + std::to_string(site); }
 // The year planned in the shared plan rows.
 constexpr int16_t kSharedYear = 2024;
 // The shared rows of the revenue plan: "228<version>", the per-slot districts "227...".
@@ -305,6 +330,48 @@ bool PrepareLandfillBook(const std::string& fixtures) {
   for (const char* name : {"subj_rf.xml", "m52.xml"})
     if (!CopyFileTo((fixtures + "regional/" + name).c_str(), _sprav_patch + name, false)) return false;
   return true;
+}
+
+// The moving enterprise under its first INN: its sites with tagged calculations (each of a
+// year of its own, so that no merge takes one for another) and histories, and copies of
+// the fixture's contracts under numbers of their own.
+bool PrepareMovingEnterprise(EnterpriseFile site, _DOG_LIST contracts) {
+  if (contracts.dog_v.size() != kMovingContracts || contracts.fp_v.size() != kMovingContracts) return false;
+  CreateFolderTree(_base_patch + "log\\");
+  const PeriodData calculation = site.OBJ.OTP_v[0];
+  int tag = kFirstMovingTag;
+  for (int number = 1; number <= kMovingSites; ++number) {
+    site.OBJ.INN = kMovingKeys[0];
+    site.OBJ.___I = number;
+    site.OBJ.RG = -1;  // no merge takes one site for another
+    site.OBJ.OTP_v.clear();
+    for (int k = 0; k < kMovingCalculations; ++k, ++tag) {
+      site.OBJ.OTP_v.push_back(calculation);
+      site.OBJ.OTP_v.back().UID = tag;
+      site.OBJ.OTP_v.back().Y = static_cast<int16_t>(1900 + tag - kFirstMovingTag);
+    }
+    site.path = MovingSitePath(0, number);
+    site.load_log();
+    if (!site.SaveEnterpriseFile() || !site.log_action(5, 1, nullptr, HistoryTag(number).c_str())) return false;
+  }
+  contracts.INN = kMovingKeys[0];
+  contracts.file = ContractFilePath(contracts.INN);
+  for (size_t n = 0; n < contracts.dog_v.size(); ++n) {
+    _DOG_REC& dog = contracts.dog_v[n];
+    dog.inn = contracts.INN;
+    dog.org_name = ContractTag(static_cast<int>(n)).c_str();
+    dog.SetGroupFromType();
+    ContractKey request{0, dog.type, dog.group, dog.pc, static_cast<uint16_t>(dog.data.GetYear()), dog.inn};
+    dog.nom = dog_index.IssueContractNumber(request, nullptr);
+    // Its cash receipts take numbers of their own too, which its merges issue again.
+    for (_PLATA_REC& item : dog.plata_v) {
+      if (item.bn != 0) continue;
+      NumberKey receipt{0, static_cast<uint16_t>(item.data.GetYear()), dog.nom, dog.type, dog.pc, request.year};
+      item.nom = dog_index.IssueCashReceiptNumber(receipt, nullptr);
+    }
+  }
+  for (size_t n = 0; n < contracts.fp_v.size(); ++n) contracts.fp_v[n].PN = kFirstMovingTag + static_cast<int>(n);
+  return contracts.SaveContracts();
 }
 
 bool PrepareTree(const Options& options) {
@@ -384,7 +451,7 @@ bool PrepareTree(const Options& options) {
   site.OBJ.___I = 1;
   site.path = PoolSitePath(1);
   if (!site.SaveEnterpriseFile()) return false;
-  if (!PrepareNoticeExport() || !PrepareDamagedSite(site)) return false;
+  if (!PrepareNoticeExport() || !PrepareDamagedSite(site) || !PrepareMovingEnterprise(site, contracts)) return false;
   C_ARCH drops;
   drops._INN = kDropKey;
   if (!drops._save()) return false;
@@ -451,6 +518,9 @@ class Worker {
                         : kind == kSiteCalc       ? ChangeSiteCalculations()
                         : kind == kRemoveEmpty    ? RemoveObjectsWithoutCalculations()
                         : kind == kFreshDrop      ? DropTreasuryFiles(&Worker::FreshKindAndYear)
+                        : kind == kCalcMove       ? MoveCalculationBetweenSites()
+                        : kind == kSiteRenumber   ? RenumberMovingSite()
+                        : kind == kInnChange      ? ChangeMovingInn()
                                                   : ScanRegister();
       if (!done) continue;
       g_shared->ops[kind]++;
@@ -1390,11 +1460,75 @@ class Worker {
     return removed > 0;
   }
 
+  // ---- The operations over several files on the moving enterprise ----
+
+  // Marked for the supervisor, which waits for one in every second kill.
+  template <class F>
+  bool Changing(F&& change) {
+    slot_.inChange = 1;
+    const bool made = Saving(change);
+    slot_.inChange = 0;
+    return made;
+  }
+
+  // The objects window's transfer: a calculation of one site moved to another site of the
+  // same INN, both files saved as one change.
+  bool MoveCalculationBetweenSites() {
+    std::vector<EnterpriseFile> sites;
+    LoadEnterpriseFiles(kMovingKeys[Pick(2)], sites);
+    if (sites.size() < 2) return false;
+    const int source = Pick(static_cast<int>(sites.size()));
+    const int receiver = (source + 1 + Pick(static_cast<int>(sites.size()) - 1)) % static_cast<int>(sites.size());
+    const int calculations = static_cast<int>(sites[static_cast<size_t>(source)].OBJ.OTP_v.size());
+    if (calculations == 0) return false;
+    MoveCalculation(sites, source, Pick(calculations), receiver, -1);
+    CString failure;
+    return Changing([&] { return SaveTransfer(sites, receiver, source, failure); });
+  }
+
+  // The site change: a site of either INN to a number that neither has, with its history;
+  // so no two sites of the two share a number, which an INN change would merge into one.
+  bool RenumberMovingSite() {
+    const std::vector<CString> paths = EnterpriseFilesOf(kMovingKeys[Pick(2)]);
+    if (paths.empty()) return false;
+    const CString& path = paths[static_cast<size_t>(Pick(static_cast<int>(paths.size())))];
+    const int key = Pick(2), number = 1 + Pick(kMovingNumbers);
+    if (FileExists(MovingSitePath(0, number)) || FileExists(MovingSitePath(1, number))) return false;
+    return Changing([&] {
+      return ChangeOneSite(path, kMovingKeys[key], number, false, CTime::GetCurrentTime()) == SiteChange::done;
+    });
+  }
+
+  // The whole-enterprise INN change to the other INN, through the merges of the exchange.
+  bool ChangeMovingInn() {
+    const int from = Pick(2);
+    if (EnterpriseFilesOf(kMovingKeys[from]).empty() && !FileExists(ContractFilePath(kMovingKeys[from])))
+      return false;
+    SitesServices services;
+    services.mergeSite = [](EnterpriseData& site) {
+      SiteImport import;
+      return import.Run(site) == IDOK;
+    };
+    services.mergeContract = [](_DOG_LIST& target, _DOG_REC& contract) {
+      return MergeContractInto(target, contract, false) == IDOK;
+    };
+    EnterpriseChangeReport report;
+    Changing([&] {
+      report = ChangeEnterpriseInn(kMovingKeys[from], kMovingKeys[1 - from], services);
+      return true;
+    });
+    return report.sitesMerged > 0 || report.contractFileSetAside;
+  }
+
   bool ScanRegister() {
     if (!ScanEnterpriseRegister({})) return false;
-    // The pool's sites come and go while the scan reads; the other files stay.
+    // The pool's and the moving enterprise's sites come and go while the scan reads; the
+    // other files stay.
     const auto others = std::count_if(g_EnterpriseRegister.begin(), g_EnterpriseRegister.end(),
-                                      [](const EnterpriseData& record) { return record.INN != kPoolKey; });
+                                      [](const EnterpriseData& record) {
+                                        return record.INN != kPoolKey && record.INN != kMovingKeys[0] &&
+                                               record.INN != kMovingKeys[1];
+                                      });
     if (others != kEnterprises) g_shared->scanFaults++;
     return true;
   }
@@ -1415,6 +1549,7 @@ struct Run {
   int nextSerial = 1;
   long kills = 0;
   long killsInSave = 0;
+  long killsInChange = 0;  // inside an operation over several files
   long crashes = 0;  // workers that ended on their own before the stop
   std::set<int> killedSerials;
   std::set<int> killedPids;
@@ -1423,6 +1558,7 @@ struct Run {
 void StartWorker(int slot, Run& run) {
   const int serial = run.nextSerial++;
   g_shared->slots[slot].inSave = 0;
+  g_shared->slots[slot].inChange = 0;
   g_shared->slots[slot].serial = serial;
   const pid_t pid = fork();
   if (pid == 0) {
@@ -1432,24 +1568,43 @@ void StartWorker(int slot, Run& run) {
     }
     QuietServices quiet;
     SetUiServices(&quiet);
+    // As the program does when it starts on the tree.
+    CompleteLeftChanges();
     Worker(slot, serial).Run();
     _exit(0);
   }
   g_shared->slots[slot].pid = pid;
 }
 
+// A worker inside an operation over several files, waited for up to two seconds and then
+// given a moment more, so that the kill lands anywhere in it; -1 when none began.
+int SlotInChange(int workers, std::mt19937& random) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < until) {
+    for (int slot = 0; slot < workers; ++slot) {
+      if (!g_shared->slots[slot].inChange) continue;
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+      return slot;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return -1;
+}
+
 void KillOne(int workers, Run& run, std::mt19937& random) {
-  const int slot = std::uniform_int_distribution<int>(0, workers - 1)(random);
+  const int changing = run.kills % 2 == 1 ? SlotInChange(workers, random) : -1;
+  const int slot = changing >= 0 ? changing : std::uniform_int_distribution<int>(0, workers - 1)(random);
   Slot& s = g_shared->slots[slot];
   // Waits a little for a save to begin, so that most kills land inside one.
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
   while (!s.inSave && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::microseconds(50));
-  const bool inside = s.inSave != 0;
+  const bool inside = s.inSave != 0, inChange = s.inChange != 0;
   const pid_t pid = s.pid;
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   ++run.kills;
   if (inside) ++run.killsInSave;
+  if (inChange) ++run.killsInChange;
   run.killedSerials.insert(s.serial);
   run.killedPids.insert(pid);
   StartWorker(slot, run);
@@ -1529,6 +1684,10 @@ struct Faults {
   // Of lost and duplicate: records back after their delete, calculations only in a site
   // file set aside or in two live ones, and second groups of one kind and year.
   long landfillsBack = 0, planRowsBack = 0, calculationsAside = 0, calculationsTwice = 0, secondGroups = 0;
+  // Of the moving enterprise: a calculation in two live site files, a contract (or a client
+  // payment) in the files of both INNs, a history under a number no site has; and the
+  // records of changes of several files still there once those left were completed.
+  long movedTwice = 0, contractsTwice = 0, historiesAlone = 0, changesLeft = 0;
 };
 
 // A lock file, or the gate of one: a file made exclusively that a killed worker may leave
@@ -2068,6 +2227,84 @@ void CheckPoolSites(const Journals& j, Faults& f) {
   }
 }
 
+// Each tag of the moving enterprise counted once; one missing is lost, one seen twice or
+// more a duplicate (counted in `twice` too).
+void CountTags(const std::map<std::string, int>& seen, const std::vector<std::string>& tags, const char* what,
+               Faults& f, long& twice) {
+  for (const std::string& tag : tags) {
+    const auto found = seen.find(tag);
+    const int count = found == seen.end() ? 0 : found->second;
+    if (count == 1) continue;
+    std::fprintf(stderr, "%s %s in %d live files\n", what, tag.c_str(), count);
+    if (count == 0) {
+      ++f.lost;
+    } else {
+      ++f.duplicate;
+      ++twice;
+    }
+  }
+}
+
+// The moving enterprise: every calculation in one live site file of its two INNs, every
+// contract and client payment in one of their contract files, every history entry in one
+// history, and each history beside a site of its number.
+void CheckMovingEnterprise(Faults& f) {
+  std::map<std::string, int> calculations, contracts, histories;
+  for (int key = 0; key < 2; ++key) {
+    for (const CString& path : EnterpriseFilesOf(kMovingKeys[key])) {
+      EnterpriseFile site;
+      if (!site.ReadEnterpriseXml(path, false)) {
+        Torn(f, path.GetString());
+        continue;
+      }
+      for (const PeriodData& calculation : site.OBJ.OTP_v) ++calculations[std::to_string(calculation.UID)];
+    }
+    _DOG_LIST list;
+    if (FileExists(ContractFilePath(kMovingKeys[key])) && !list.LoadContracts(ContractFilePath(kMovingKeys[key])))
+      Torn(f, ContractFilePath(kMovingKeys[key]).GetString());
+    for (const _DOG_REC& dog : list.dog_v) ++contracts[dog.org_name.GetString()];
+    for (const PaymentRecord& payment : list.fp_v) ++contracts[std::to_string(payment.PN)];
+    for (const FindEntry& entry : FindFiles(_base_patch + "log\\" + kMovingKeys[key] + "_????_log.xml")) {
+      EnterpriseFile site;
+      site.OBJ.INN = kMovingKeys[key];
+      site.OBJ.___I = std::atoi(entry.name.Mid(13, 4).GetString());
+      if (!FileExists(MovingSitePath(key, site.OBJ.___I))) {
+        std::fprintf(stderr, "history %s under a number no site has\n", entry.name.GetString());
+        ++f.lost;
+        ++f.historiesAlone;
+      }
+      site.load_log();
+      for (const HistoryRecord& record : site.history) ++histories[record.PR.GetString()];
+    }
+  }
+  std::vector<std::string> tags;
+  for (int tag = kFirstMovingTag; tag < kFirstMovingTag + kMovingSites * kMovingCalculations; ++tag)
+    tags.push_back(std::to_string(tag));
+  CountTags(calculations, tags, "calculation", f, f.movedTwice);
+  tags.clear();
+  for (int n = 0; n < static_cast<int>(kMovingContracts); ++n) {
+    tags.push_back(ContractTag(n));
+    tags.push_back(std::to_string(kFirstMovingTag + n));
+  }
+  CountTags(contracts, tags, "contract or payment", f, f.contractsTwice);
+  tags.clear();
+  for (int site = 1; site <= kMovingSites; ++site) tags.push_back(HistoryTag(site));
+  long historiesTwice = 0;
+  CountTags(histories, tags, "history entry", f, historiesTwice);
+}
+
+// Completes the changes of several files that killed workers left, as the program does
+// when it starts on the tree; a record still there then is a change that cannot be made.
+void CompleteChangesLeft(Faults& f) {
+  CompleteLeftChanges();
+  for (const CString& folder : {_base_patch, _base_patch + "log\\", _dog_patch})
+    for (const FindEntry& entry : FindFiles(folder + ".~vorun-change~*.rec")) {
+      std::fprintf(stderr, "a change of several files left: %s%s\n", folder.GetString(), entry.name.GetString());
+      ++f.stuck;
+      ++f.changesLeft;
+    }
+}
+
 // The damaged site file as it was made, and no other file of its enterprise.
 void CheckDamagedSite(Faults& f) {
   std::string now, made;
@@ -2130,7 +2367,8 @@ void CheckLeftovers(const Run& run, Faults& f) {
 
 // The register of a fresh scan against each data file read on its own.
 void CheckRegister(Faults& f) {
-  const size_t poolSites = FindFiles(_base_patch + kPoolKey + "_????.xml").size();
+  size_t poolSites = FindFiles(_base_patch + kPoolKey + "_????.xml").size();
+  for (const char* key : kMovingKeys) poolSites += EnterpriseFilesOf(key).size();
   if (!ScanEnterpriseRegister({}) || g_EnterpriseRegister.size() != kEnterprises + poolSites) {
     ++f.registerMismatch;
     return;
@@ -2198,6 +2436,7 @@ int main(int argc, char** argv) {
 
   const Journals journals = ReadJournals(run);
   Faults f;
+  CompleteChangesLeft(f);
   CheckEnterprises(journals, f);
   CheckHeldSites(journals, f);
   CheckHistory(journals, f);
@@ -2218,6 +2457,7 @@ int main(int argc, char** argv) {
   CheckLandfills(journals, f);
   CheckPlanRows(journals, f);
   CheckPoolSites(journals, f);
+  CheckMovingEnterprise(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
   f.registerMismatch += g_shared->scanFaults;
@@ -2235,16 +2475,18 @@ int main(int argc, char** argv) {
                 slot % 2 == 1 && !g_tree2.empty() ? "second workstation, DIR2" : "first workstation, DIR", s.ops.load(),
                 s.lockWaits.load(), s.longestWaitMs.load());
   }
-  std::printf("kills=%ld inside_save=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld left_markers=%ld "
+  std::printf("kills=%ld inside_save=%ld inside_change=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld left_markers=%ld "
               "stale_temps=%ld messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld "
-              "failed_notices=%ld refused_deleted=%ld spared_sites=%ld lease_ms=%d\n",
-              run.kills, run.killsInSave, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
+              "failed_notices=%ld refused_deleted=%ld spared_sites=%ld completed_changes=%ld lease_ms=%d\n",
+              run.kills, run.killsInSave, run.killsInChange, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
               f.leftLocks, f.leftMarkers, f.staleTemps, g_shared->messages.load(), f.unindexed,
               g_shared->staleGone.load(), g_shared->refusedSaves.load(), g_shared->failedNotices.load(), g_shared->refusedDeleted.load(),
-              g_shared->sparedSites.load(), LockLeaseMs());
+              g_shared->sparedSites.load(), g_shared->completedChanges.load(), LockLeaseMs());
   std::printf("landfills_back=%ld plan_rows_back=%ld calculations_set_aside=%ld calculations_held_twice=%ld "
-              "second_groups=%ld\n",
-              f.landfillsBack, f.planRowsBack, f.calculationsAside, f.calculationsTwice, f.secondGroups);
+              "second_groups=%ld moved_calculations_twice=%ld contracts_in_two_files=%ld histories_without_site=%ld "
+              "changes_left=%ld\n",
+              f.landfillsBack, f.planRowsBack, f.calculationsAside, f.calculationsTwice, f.secondGroups, f.movedTwice,
+              f.contractsTwice, f.historiesAlone, f.changesLeft);
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

@@ -11,6 +11,7 @@
 #include "app/workspace_host_impl.h"
 #include "common/action_log.h"
 #include "common/global_state.h"
+#include "common/shared_change.h"
 #include "common/hidden_commands.h"
 #include "common/user_password.h"
 #include "contract_reports/windows/dlg_contract_reports.h"
@@ -162,6 +163,8 @@ BOOL CVorunApp::InitInstance() {
   g_HostName = GetLocalHostName();
   LoadFolderSettings();
   CreateProgramFolders();
+  // A change of several files that a program killed on the way left is made whole first.
+  CompleteLeftChanges();
   LoadHiddenCommands(g_ProgramFolder);
   LoadPasswordKey(g_ProgramFolder);
   // Files named in data open only inside the program's base tree.

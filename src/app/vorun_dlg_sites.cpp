@@ -101,14 +101,13 @@ int RunContractImport(const _DOG_REC& contract, bool syncInfo) {
   return merge.DoModal();
 }
 
-// The contract import on each contract of the list, under the list's INN.
-bool MergeContract(_DOG_LIST& single) {
-  bool done = !single.dog_v.empty();
-  for (_DOG_REC contract : single.dog_v) {
-    contract.inn = single.INN;
-    if (RunContractImport(contract, false) != IDOK) done = false;
-  }
-  return done;
+// The contract import on one contract, into the new client's list the caller holds.
+bool MergeContract(_DOG_LIST& target, _DOG_REC& contract) {
+  CDlg_ImpDogovor merge(p_MainDlg);
+  merge._dog = contract;
+  merge._target = &target;
+  merge._holder = UserName();
+  return merge.DoModal() == IDOK;
 }
 
 // The sites windows rebuild the register and set site files aside through the main window.

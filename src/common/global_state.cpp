@@ -43,12 +43,7 @@ uint8_t g_bHeaderChanged = 0;
 
 namespace {
 
-// The ini keys of the folders, in the order they are read.
-struct FolderKey {
-  const char* key;
-  CString* folder;
-};
-const FolderKey kFolderKeys[] = {
+const DataFolder kFolderKeys[] = {
     {"_base_patch", &_base_patch},       {"_sprav_patch", &_sprav_patch},
     {"_template_patch", &_template_patch}, {"_dog_patch", &_dog_patch},
     {"_pl_fact_patch", &_pl_fact_patch}, {"_ex_data_patch", &_ex_data_patch},
@@ -113,10 +108,12 @@ void SetDefaultFolders(const char* programFolder) {
   _archive_patch = base + "base\\archive\\";
 }
 
+std::span<const DataFolder> DataFolders() { return kFolderKeys; }
+
 void LoadFolderSettings() {
   const CString ini = g_ProgramFolder + "vorun.ini";
   if (!FileExists(ini)) return;
-  for (const FolderKey& item : kFolderKeys) {
+  for (const DataFolder& item : kFolderKeys) {
     CString value = GetPrivateProfileString("PATCH", item.key, "", ini);
     CString folder;
     folder.Format("%s\\", value.Left(259).GetString());
@@ -126,7 +123,7 @@ void LoadFolderSettings() {
 }
 
 void CreateProgramFolders() {
-  for (const FolderKey& item : kFolderKeys) CreateFolderTree(*item.folder);
+  for (const DataFolder& item : kFolderKeys) CreateFolderTree(*item.folder);
   CreateFolderTree(_base_patch + "log\\");
 }
 

@@ -5,6 +5,7 @@
 // period and the flags of unsaved changes.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -63,6 +64,12 @@ class KeepDataChangedFlag {
 // Sets every folder to its default under the program folder (a path with a closing
 // separator) and creates the log and temporary folders.
 void SetDefaultFolders(const char* programFolder);
+// The data folders by their keys of vorun.ini's section PATCH, in the order they are read.
+struct DataFolder {
+  const char* key;
+  CString* folder;
+};
+std::span<const DataFolder> DataFolders();
 // Applies the PATCH keys of vorun.ini in the program folder to the folders.
 void LoadFolderSettings();
 // Creates the data folders of the settings, and the history folder in the data folder,

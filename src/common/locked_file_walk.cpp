@@ -1,6 +1,7 @@
 #include "common/locked_file_walk.h"
 
 #include "common/file_lock.h"
+#include "common/shared_change.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -16,7 +17,7 @@ void ForEachLockedFile(const CString& folder, const char* pattern, const char* s
     if (progress) progress->Step(text, ++count);
     const CString path = folder + entry.name;
     FileLock lock;
-    if (!lock.Lock(path, holder)) {
+    if (!TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) {
       outcome.held.push_back(path);
     } else {
       step(path);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <numeric>
 #include <unordered_map>
 
 #include "common/file_lock.h"
+#include "common/shared_change.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
 #include "platform/sys/system_info.h"
@@ -26,24 +26,7 @@ thread_local SharedBulkSaves* g_bulkSaves = nullptr;
 bool LockFileOf(FileLock& lock, const char* path, int waitMs, bool tell) {
   CString lockPath;
   lockPath.Format("%s_lock", path);
-  return lock.WaitLockNamed(lockPath, GetLocalHostName(), waitMs, tell);
-}
-
-// Whether the file at path is still the one read: for a stamp of that file, the same
-// bytes (a file gone or unreadable is not); otherwise, that there is no file. A folder at
-// its name is no change, only a file that cannot be written. The bytes found go to *held.
-SharedSave CheckAsRead(const char* path, const FileStamp& read, std::string* held = nullptr) {
-  if (!read.IsOf(path)) {
-    if (DirectoryExists(path)) return SharedSave::kFailed;
-    return FileExists(path) ? SharedSave::kChanged : SharedSave::kSaved;
-  }
-  // A name that reads is no folder: the folder is looked for only when it does not.
-  std::string bytes;
-  const bool readable = ReadWholeFile(path, bytes);
-  if (!readable && DirectoryExists(path)) return SharedSave::kFailed;
-  const bool same = readable && StampOf(path, bytes) == read;
-  if (held) *held = std::move(bytes);
-  return same ? SharedSave::kSaved : SharedSave::kChanged;
+  return TakeSharedFileLock(lock, path, [&] { return lock.WaitLockNamed(lockPath, GetLocalHostName(), waitMs, tell); });
 }
 
 // Writes the bytes over the file read, or as a new file for a stamp of none; under the
@@ -56,19 +39,23 @@ SharedSave PutInPlace(const char* path, std::string_view bytes, FileStamp& read)
   return SharedSave::kSaved;
 }
 
-// Gives a file written under its lock the bytes it held before, or removes a file that
-// was made new.
-bool PutBack(const char* path, const FileStamp& read, const std::string& former) {
-  return read.IsOf(path) ? WriteWholeFile(path, former) : DeleteFileAt(path);
-}
-
-// Says who holds the file's lock, once the locks a save gave up with are released.
-void SayHolder(const char* path) {
-  FileLock probe;
-  if (LockFileOf(probe, path, 0, true)) probe.Unlock();
-}
-
 }  // namespace shared_file
+
+SharedSave CheckAsRead(const char* path, const FileStamp& read, std::string* held) {
+  // A folder at its name is no change, only a file that cannot be written; a file gone or
+  // unreadable is not the file read.
+  if (!read.IsOf(path)) {
+    if (DirectoryExists(path)) return SharedSave::kFailed;
+    return FileExists(path) ? SharedSave::kChanged : SharedSave::kSaved;
+  }
+  // A name that reads is no folder: the folder is looked for only when it does not.
+  std::string bytes;
+  const bool readable = ReadWholeFile(path, bytes);
+  if (!readable && DirectoryExists(path)) return SharedSave::kFailed;
+  const bool same = readable && StampOf(path, bytes) == read;
+  if (held) *held = std::move(bytes);
+  return same ? SharedSave::kSaved : SharedSave::kChanged;
+}
 
 FileStamp StampOf(const char* path, std::string_view bytes) {
   FileStamp stamp;
@@ -90,6 +77,10 @@ bool FileStamp::IsOf(const char* named) const {
 
 SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& read) {
   using namespace shared_file;
+  if (SharedChange* change = CollectingChange()) {
+    change->Write(path, std::string(bytes), read);
+    return SharedSave::kSaved;
+  }
   if (g_bulkSaves) {
     g_bulkSaves->Add(path, bytes, read);
     return SharedSave::kSaved;
@@ -102,58 +93,14 @@ SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& r
   return result;
 }
 
-bool LockSharedFile(FileLock& lock, const char* path) {
-  return shared_file::LockFileOf(lock, path, shared_file::kSaveLockWaitMs, true);
+bool LockSharedFile(FileLock& lock, const char* path, bool tell) {
+  return shared_file::LockFileOf(lock, path, shared_file::kSaveLockWaitMs, tell);
 }
 
 SharedTogether SaveSharedFilesTogether(const std::vector<SharedFileWrite>& files) {
-  using namespace shared_file;
-  SharedTogether outcome;
-  const auto refuse = [&outcome](size_t i, SharedSave result) {
-    outcome.result = result;
-    outcome.refused = i;
-  };
-  std::vector<size_t> order(files.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::sort(order.begin(), order.end(),
-            [&files](size_t a, size_t b) { return NativePath(files[a].path) < NativePath(files[b].path); });
-  std::vector<std::unique_ptr<FileLock>> locks;
-  std::vector<std::string> former(files.size());
-  bool held = false;
-  for (size_t i : order) {
-    locks.push_back(std::make_unique<FileLock>());
-    if (!LockFileOf(*locks.back(), files[i].path, kSaveLockWaitMs, false)) {
-      held = locks.back()->HeldByOther();
-      refuse(i, SharedSave::kFailed);
-      break;
-    }
-    const SharedSave check = CheckAsRead(files[i].path, *files[i].read, &former[i]);
-    if (check != SharedSave::kSaved) {
-      refuse(i, check);
-      break;
-    }
-  }
-  if (outcome.result == SharedSave::kSaved) {
-    std::vector<FileStamp> written;
-    for (size_t i = 0; i < files.size() && outcome.result == SharedSave::kSaved; ++i) {
-      FileStamp stamp = *files[i].read;
-      const SharedSave put = PutInPlace(files[i].path, files[i].bytes, stamp);
-      if (put == SharedSave::kSaved) written.push_back(std::move(stamp));
-      else refuse(i, put);
-    }
-    const bool whole = outcome.result == SharedSave::kSaved;
-    for (size_t i = 0; i < written.size(); ++i) {
-      if (!whole && PutBack(files[i].path, *files[i].read, former[i])) continue;
-      if (!whole) {
-        outcome.restored = false;
-        outcome.left = i;
-      }
-      *files[i].read = written[i];  // the file holds the bytes written
-    }
-  }
-  for (const std::unique_ptr<FileLock>& lock : locks) lock->Unlock();
-  if (held) SayHolder(files[outcome.refused].path);
-  return outcome;
+  SharedChange change;
+  for (const SharedFileWrite& file : files) change.Write(file.path, file.bytes, *file.read, file.read);
+  return change.Commit();
 }
 
 CString ChangedElsewhereText(const char* what, const char* path) {

@@ -38,13 +38,20 @@ enum class SharedSave {
 // Writes the bytes as the file at path when it is still the file `read` stamps (for a
 // stamp of no file or of another name: when no file is there yet); the stamp is then of
 // the bytes written. Whatever else is there is left as it is. Within a SharedBulkSaves of
-// the thread the bytes wait for its commit and kSaved is returned.
+// the thread the bytes wait for its commit, and while a SharedChange collects the thread's
+// saves they are a write of that change; kSaved is returned then.
 [[nodiscard]] SharedSave SaveSharedFile(const char* path, std::string_view bytes, FileStamp& read);
 
 // Takes the lock that the saves of the file take (F + "_lock"), waited for as a save
 // waits, for a change of the file that a save alone does not make (a move of it, a save
-// of two files together); "Занят: ..." when another keeps it.
-[[nodiscard]] bool LockSharedFile(FileLock& lock, const char* path);
+// of two files together); "Занят: ..." when another keeps it, unless not told. A change of
+// several files left unfinished on the file is completed first (TakeSharedFileLock).
+[[nodiscard]] bool LockSharedFile(FileLock& lock, const char* path, bool tell = true);
+
+// Whether the file at path is still the one read: kSaved for a stamp of that file while it
+// holds the same bytes, or for another stamp while no file is there; kChanged otherwise,
+// kFailed for a folder at its name. The bytes found go to *held when given.
+SharedSave CheckAsRead(const char* path, const FileStamp& read, std::string* held = nullptr);
 
 // One file of SaveSharedFilesTogether: the bytes to write and the stamp of the file read,
 // which becomes the stamp of the bytes once all are saved.
@@ -53,20 +60,20 @@ struct SharedFileWrite {
   std::string bytes;
   FileStamp* read;
 };
-// What SaveSharedFilesTogether did: kSaved when every file is saved; otherwise the
-// refusal of the file refused first, and every file as it was, unless `restored` is false:
-// a file written before the refused one could not get its former bytes back (`left`).
+// What a change of several files together did: kSaved when every file is changed;
+// otherwise the refusal of the step refused first, and every file as it was, unless
+// `restored` is false: a file put in place could not get its former bytes back, and the
+// change is left recorded for the next program that takes one of its locks to complete.
 struct SharedTogether {
   SharedSave result = SharedSave::kSaved;
   size_t refused = 0;
   bool restored = true;
-  size_t left = 0;
 };
-// Saves the files whole or not at all: under the locks of all of them (taken in the
-// order of their names, so that two programs saving the same files never hold one each)
-// every file must still be the file read; they are then written in the order given, and
-// when one cannot be, those written before it get back the bytes they held (a file made
-// new is removed). Messages come after the locks are released.
+// Saves the files whole or not at all, after a failure and after a kill alike
+// (SharedChange): under the locks of all of them (taken in the order of their names, so
+// that two programs saving the same files never hold one each) every file must still be
+// the file read; they are then put in place in the order given. Messages come after the
+// locks are released.
 SharedTogether SaveSharedFilesTogether(const std::vector<SharedFileWrite>& files);
 // Deletes the file the stamp names while it still holds the bytes read; a file put in
 // its place since (by another workstation) is kept. Whether it was deleted.

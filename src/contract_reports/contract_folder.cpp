@@ -2,6 +2,7 @@
 
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/shared_change.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -16,7 +17,7 @@ std::vector<CString> ListContractFiles() {
 }
 
 bool LockClientFile(FileLock& lock, const CString& path, const CString& key, const char* holder) {
-  while (!lock.Lock(path, holder)) {
+  while (!TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) {
     CString question;
     question.Format(
         "Предприятие: %s\n\nОткрыто другим пользователем.\n\nДля продолжения обновления его необходимо "

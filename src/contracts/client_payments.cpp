@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/period_dates.h"
 #include "common/path_keys.h"
+#include "common/shared_change.h"
 #include "platform/ui_services.h"
 
 const char* const kSplitNothing = "-";
@@ -181,7 +182,7 @@ bool AssignToInvoice(PaymentRecord& pay, const CString& key, const PaymentRecord
 bool ReleaseAssignment(PaymentRecord& pay, FileLock& lock, const char* holder) {
   // A stored key becomes a path only in its own form; another is a file not found.
   const CString path = ContractFilePath(pay.OPI);
-  if (!path.IsEmpty() && !lock.Lock(path, holder)) return false;
+  if (!path.IsEmpty() && !TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) return false;
   _DOG_LIST other;
   if (path.IsEmpty() || !other.LoadContracts(path)) AfxMessageBox("Предупреждение: указанный договор отсутствует!");
   const AssignedInvoice found = FindAssignedInvoice(other, pay);

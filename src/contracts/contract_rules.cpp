@@ -7,6 +7,7 @@
 #include "common/codes.h"
 #include "common/free_name.h"
 #include "common/global_state.h"
+#include "common/shared_change.h"
 #include "contracts/client_payments.h"
 #include "contracts/data/contract_types.h"
 #include "contracts/data/dog_index.h"
@@ -169,7 +170,7 @@ bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, in
     return true;
   }
   FileLock lock;
-  if (!lock.Lock(path, holder)) return false;
+  if (!TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) return false;
   _DOG_LIST other;
   if (!other.LoadContracts(path)) AfxMessageBox("Предупреждение: внешний контрагент отсутствует!");
   bool cleared = false;
@@ -231,7 +232,7 @@ ContractFileOpen OpenContractFile(const CString& clientKey, const char* holder, 
   }
   CreateFolderTree(_dog_patch);
   // Locked also while no file exists, so that two programs never both create it.
-  if (!lock.Lock(path, holder)) return ContractFileOpen::Busy;
+  if (!TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) return ContractFileOpen::Busy;
   list.Clear();
   const ContractFileRead read = list.ReadContracts(path);
   if (read != ContractFileRead::Read) {

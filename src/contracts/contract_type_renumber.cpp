@@ -12,6 +12,7 @@
 
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/shared_change.h"
 #include "common/xml_value.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/bulk_commit.h"
@@ -110,10 +111,10 @@ void Commit(Rewritten& rewritten, TypeRenumbering& result) {
 // Takes the file's lock. A file held by another is told and listed only when it holds
 // the type as read without the lock: the scan may have taken a file that does not.
 bool TakeLock(FileLock& lock, const CString& path, int32_t type, const char* holder, TypeRenumbering& result) {
-  if (lock.TryLock(path, holder)) return true;
+  if (TakeSharedFileLock(lock, path, [&] { return lock.TryLock(path, holder); })) return true;
   _DOG_LIST contracts;
   if (!contracts.LoadContracts(path) || !HoldsType(contracts, type)) return false;
-  if (lock.Lock(path, holder)) return true;
+  if (TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) return true;
   result.outcome.held.push_back(path);
   return false;
 }

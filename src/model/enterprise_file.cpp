@@ -358,7 +358,6 @@ SharedTogether SaveEnterpriseFilesTogether(const std::vector<EnterpriseFile*>& f
   EnterpriseFile& refused = *files[outcome.refused];
   refused.lastSave = outcome.result;
   LogRefusedEnterpriseSave(refused);
-  if (!outcome.restored) files[outcome.left]->lastSave = SharedSave::kSaved;
   return outcome;
 }
 

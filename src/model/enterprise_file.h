@@ -83,9 +83,24 @@ struct EnterpriseFile {
   bool delete_log_entries(const std::vector<HistoryRecord>& entries, size_t* missing);
 };
 
+class SharedChange;
+
+// The history file of the site of that key and number ("%slog\\%s_%.4d_log.xml" of the
+// data folder); empty when the data folder has no folder "log" or they cannot name a file.
+CString HistoryPathOf(const CString& inn, int32_t number);
+// A site's history goes with it, in the change that moves the site: under the locks of
+// both histories, the history of `from` (its key and number) joins that of `to` (the
+// entries of both in the order of their moments) and is set aside. True when there is
+// nothing to move; false, after the message, when a lock cannot be had or a history there
+// does not read.
+[[nodiscard]] bool MoveHistoryWith(SharedChange& change, const EnterpriseData& from, const EnterpriseData& to);
+// The same for a site set aside: its history, when it has one, is set aside with it.
+[[nodiscard]] bool SetHistoryAsideWith(SharedChange& change, const EnterpriseData& site);
+
 // Saves the files whole or not at all (SaveSharedFilesTogether): each only while it is
-// still the file read. The file refused has lastSave of its refusal, and a file left
-// written after it kSaved; the others were not changed.
+// still the file read. The file refused has lastSave of its refusal; the others were not
+// changed, or are completed with it by the next program that takes one of their locks
+// (`restored` false).
 SharedTogether SaveEnterpriseFilesTogether(const std::vector<EnterpriseFile*>& files);
 
 // The site number of a data file, as its reader sets ___I: the digits among the four

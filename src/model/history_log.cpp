@@ -7,6 +7,7 @@
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_change.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "model/enterprise_file.h"
@@ -31,10 +32,7 @@ double PeriodAmount(const PeriodData& p) {
          p.LV.SS + p.OT.line_sum(0, 0);
 }
 
-bool ReadLogEntries(const char* path, std::vector<HistoryRecord>& entries) {
-  entries.clear();
-  pugi::xml_document doc;
-  if (!LoadXmlFile(doc, path)) return false;
+void ReadLogNodes(const pugi::xml_document& doc, std::vector<HistoryRecord>& entries) {
   for (pugi::xml_node e : doc.first_child().children("E")) {
     HistoryRecord entry;
     int32_t moment = 0;
@@ -50,6 +48,13 @@ bool ReadLogEntries(const char* path, std::vector<HistoryRecord>& entries) {
     XmlAttrStr("PR", &entry.PR, e);
     entries.push_back(entry);
   }
+}
+
+bool ReadLogEntries(const char* path, std::vector<HistoryRecord>& entries) {
+  entries.clear();
+  pugi::xml_document doc;
+  if (!LoadXmlFile(doc, path)) return false;
+  ReadLogNodes(doc, entries);
   return true;
 }
 
@@ -65,12 +70,43 @@ void WriteEntry(pugi::xml_node e, const HistoryRecord& entry) {
   if (!entry.PR.IsEmpty()) XmlAddAttr(e, "PR", entry.PR);
 }
 
+void WriteLogNodes(pugi::xml_document& doc, const std::vector<HistoryRecord>& entries) {
+  pugi::xml_node root = doc.append_child("LOG");
+  for (const HistoryRecord& entry : entries) WriteEntry(root.append_child("E"), entry);
+}
+
 // An empty list is written too, so that deleting every entry stays deleted.
 bool WriteLogEntries(const char* path, const std::vector<HistoryRecord>& entries) {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child("LOG");
-  for (const HistoryRecord& entry : entries) WriteEntry(root.append_child("E"), entry);
+  WriteLogNodes(doc, entries);
   return SaveXmlFile(doc, path, "", XmlLineEnd::CrLf);
+}
+
+void SayUnreadLog(const char* path) {
+  AfxMessageBox("История изменений не прочитана:\n" + ShownPath(path), MB_OK | MB_ICONWARNING);
+}
+
+// A history as stored now, under the change's lock of it: its entries and the stamp of
+// its bytes (of no file when there is none). False, after the message, when its lock
+// cannot be had or a file there does not read.
+bool ReadLockedLog(SharedChange& change, const CString& path, std::vector<HistoryRecord>& entries, FileStamp& read) {
+  entries.clear();
+  read = FileStamp();
+  if (!change.Lock(path)) return false;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) {
+    if (!FileExists(path)) return true;
+    SayUnreadLog(path);
+    return false;
+  }
+  read = StampOf(path, bytes);
+  pugi::xml_document doc;
+  if (!LoadXmlBuffer(doc, bytes.data(), bytes.size())) {
+    SayUnreadLog(path);
+    return false;
+  }
+  ReadLogNodes(doc, entries);
+  return true;
 }
 
 // What identifies an entry: its stored fields together, as the log writes them. The
@@ -90,15 +126,45 @@ const char kLogHolder[] = "История изменений";
 
 }  // namespace
 
+CString HistoryPathOf(const CString& inn, int32_t number) {
+  CString path;
+  if (DirectoryExists(_base_patch + "log") && IsSafePathKey(inn, 12) && IsSafeSiteNumber(number))
+    path.Format("%slog\\%s_%.4d_log.xml", _base_patch.GetString(), inn.GetString(), number);
+  return path;
+}
+
+bool MoveHistoryWith(SharedChange& change, const EnterpriseData& from, const EnterpriseData& to) {
+  const CString fromPath = HistoryPathOf(from.INN, from.___I), toPath = HistoryPathOf(to.INN, to.___I);
+  if (fromPath.IsEmpty() || toPath.IsEmpty()) return true;
+  std::vector<HistoryRecord> moved, kept;
+  FileStamp movedRead, keptRead;
+  if (!ReadLockedLog(change, fromPath, moved, movedRead)) return false;
+  if (!movedRead.IsOf(fromPath)) return true;  // the site has no history
+  if (!ReadLockedLog(change, toPath, kept, keptRead)) return false;
+  kept.insert(kept.end(), moved.begin(), moved.end());
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const HistoryRecord& a, const HistoryRecord& b) { return a.T.GetTime() < b.T.GetTime(); });
+  pugi::xml_document doc;
+  WriteLogNodes(doc, kept);
+  change.Write(toPath, XmlFileText(doc, "", XmlLineEnd::CrLf), keptRead);
+  change.SetAside(fromPath, movedRead);
+  return true;
+}
+
+bool SetHistoryAsideWith(SharedChange& change, const EnterpriseData& site) {
+  const CString path = HistoryPathOf(site.INN, site.___I);
+  if (path.IsEmpty()) return true;
+  std::vector<HistoryRecord> entries;
+  FileStamp read;
+  if (!ReadLockedLog(change, path, entries, read)) return false;
+  if (read.IsOf(path)) change.SetAside(path, read);
+  return true;
+}
+
 void EnterpriseFile::load_log() {
-  bLog = false;
-  log_path.Empty();
-  if (!DirectoryExists(_base_patch + "log")) return;
-  if (!IsSafePathKey(OBJ.INN, 12) || !IsSafeSiteNumber(OBJ.___I)) return;
-  bLog = true;
-  log_path.Format("%slog\\%s_%.4d_log.xml", _base_patch.GetString(), OBJ.INN.GetString(),
-                  OBJ.___I);
-  read_log();
+  log_path = HistoryPathOf(OBJ.INN, OBJ.___I);
+  bLog = !log_path.IsEmpty();
+  if (bLog) read_log();
 }
 
 bool EnterpriseFile::read_log() { return ReadLogEntries(log_path, history); }
@@ -108,12 +174,12 @@ bool EnterpriseFile::save_log() { return bLog && WriteLogEntries(log_path, histo
 bool EnterpriseFile::change_log(const HistoryChange& change) {
   if (!bLog) return false;
   FileLock lock;
-  if (!lock.LockAfterWait(log_path, kLogHolder)) return false;
+  if (!TakeSharedFileLock(lock, log_path, [&] { return lock.LockAfterWait(log_path, kLogHolder); })) return false;
   std::vector<HistoryRecord> entries;
   // A log that is there but does not read is never written over.
   if (!ReadLogEntries(log_path, entries) && FileExists(log_path)) {
     lock.Unlock();
-    AfxMessageBox("История изменений не прочитана:\n" + ShownPath(log_path), MB_OK | MB_ICONWARNING);
+    SayUnreadLog(log_path);
     return false;
   }
   if (!change(entries)) {

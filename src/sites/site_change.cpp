@@ -1,11 +1,9 @@
 #include "sites/site_change.h"
 
-#include "common/file_lock.h"
-#include "common/file_utils.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_change.h"
 #include "contracts/data/dog_index.h"
-#include "contracts/contract_rules.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
@@ -14,9 +12,50 @@
 namespace site_change {
 
 constexpr int kInnLength = 12;
+// A site another workstation keeps changing while it is merged is merged this many times.
+constexpr int kMergeAttempts = 3;
 
-// Moves the contract file to its set-aside name; true on success.
-bool SetFileAside(const CString& path, CTime now) { return ShellFileOp().Move(path, SetAsideName(path, now)) == 0; }
+// The key and number a site leaves, for its history.
+EnterpriseData SiteKey(const CString& inn, int32_t number) {
+  EnterpriseData key;
+  key.INN = inn;
+  key.___I = number;
+  return key;
+}
+
+// What a change of several files made of the sites: every file changed, or left recorded
+// for the next program to complete.
+bool Made(const SharedTogether& outcome) { return outcome.result == SharedSave::kSaved || !outcome.restored; }
+
+enum class SiteMerge { merged, failed, changed };
+
+// One site of the old INN merged into the new INN's files and set aside with its history,
+// as one change: the merge's save waits for the change, which is made only while the
+// site's file is still the one the merge read, and the site is merged again from the file
+// as stored while another workstation changes it meanwhile.
+SiteMerge MergeOneSite(const CString& path, const CString& newInn, const SitesServices& services) {
+  for (int attempt = 0; attempt < kMergeAttempts; ++attempt) {
+    EnterpriseFile site;
+    if (!services.mergeSite || !site.ReadEnterpriseXml(path, false)) return SiteMerge::failed;
+    const EnterpriseData from = SiteKey(site.OBJ.INN, site.OBJ.___I);
+    const FileStamp read = site.OBJ.stamp;
+    site.OBJ.INN = newInn;
+    SharedChange change;
+    {
+      SharedChange::Collecting collect(change);
+      if (!services.mergeSite(site.OBJ)) return SiteMerge::failed;
+    }
+    // A merge that saved nothing merged nothing: the site stays where it is.
+    if (change.Steps().empty()) return SiteMerge::failed;
+    const EnterpriseData to = SiteKey(newInn, SiteNumberOfPath(change.Steps().front().path));
+    change.SetAside(path, read);
+    if (!change.Lock(path) || !MoveHistoryWith(change, from, to)) return SiteMerge::failed;
+    const SharedTogether made = change.Commit(services.now());
+    if (Made(made)) return SiteMerge::merged;
+    if (made.result != SharedSave::kChanged) return SiteMerge::failed;
+  }
+  return SiteMerge::changed;
+}
 
 // The contract's numbers leave the index before its merge, which issues them anew.
 void RemoveFromIndex(const _DOG_REC& contract) {
@@ -30,56 +69,83 @@ void RemoveFromIndex(const _DOG_REC& contract) {
   dog_index.RemoveContractEntry(contract.nom, contract.type, contract.pc, year);
 }
 
-// The old INN's client payments join the new INN's contract file, read again under its
-// lock (held by a contract list of that client open elsewhere: "Занят: ..." and nothing
-// moves); the old file, whose lock the caller holds, is set aside only once the new one
-// is saved.
-bool MovePayments(const _DOG_LIST& old, const CString& newInn) {
-  if (old.fp_v.empty()) return true;
-  _DOG_LIST target;
-  FileLock lock;
-  if (OpenContractFile(newInn, LockHolderText(), target, lock) != ContractFileOpen::Opened) return false;
-  target.fp_v.insert(target.fp_v.end(), old.fp_v.begin(), old.fp_v.end());
-  const bool saved = target.SaveContracts();
-  lock.Unlock();
-  return saved;
+// A client's contract file as stored, under the change's lock of it (held by a contract
+// list of that client open elsewhere: "Занят: ..."), and the stamp of its bytes; a missing
+// file is an empty list of the client. False when the lock cannot be had or the file does
+// not read (said).
+bool ReadLockedContracts(SharedChange& change, const CString& path, const CString& inn, _DOG_LIST& list,
+                         FileStamp& read) {
+  if (!change.Lock(path)) return false;
+  std::string bytes;
+  if (ReadWholeFile(path, bytes)) read = StampOf(path, bytes);
+  switch (list.ReadContracts(path)) {
+    case ContractFileRead::Read:
+      return true;
+    case ContractFileRead::Missing:
+      list.Clear();
+      list.file = path;
+      list.INN = inn;
+      return true;
+    case ContractFileRead::Unreadable:
+      ShowUnreadableContractFile(path);
+      return false;
+  }
+  return false;
 }
 
+// The old INN's contracts and client payments join the new INN's contract file, read once
+// under its lock, and the old file, read under its own, is set aside, as one change made
+// only when every contract merged: otherwise nothing is written and every contract stays
+// in the old file.
 void MergeContracts(const CString& oldInn, const CString& newInn, const SitesServices& services,
                     EnterpriseChangeReport& report) {
-  // The old client's list is not changed elsewhere while its contracts and payments move.
-  const CString oldPath = ContractFilePath(oldInn);
-  FileLock oldLock;
-  if (!FileExists(oldPath) || !oldLock.Lock(oldPath, LockHolderText())) return;
-  _DOG_LIST old;
-  if (!old.LoadContracts(oldPath)) return;
-  for (size_t i = 0; i < old.dog_v.size(); ++i) {
-    RemoveFromIndex(old.dog_v[i]);
-    _DOG_LIST one;
-    one.INN = newInn;
-    one.dog_v.push_back(old.dog_v[i]);
-    if (services.mergeContract && services.mergeContract(one)) {
+  const CString oldPath = ContractFilePath(oldInn), newPath = ContractFilePath(newInn);
+  if (!FileExists(oldPath)) return;
+  SharedChange change;
+  _DOG_LIST old, target;
+  FileStamp oldRead, targetRead;
+  ContractNumberLock numbers;
+  if (!ReadLockedContracts(change, oldPath, oldInn, old, oldRead) ||
+      !ReadLockedContracts(change, newPath, newInn, target, targetRead) || !numbers.Lock(LockHolderText()))
+    return;
+  for (const _DOG_REC& contract : old.dog_v) {
+    RemoveFromIndex(contract);
+    _DOG_REC merged = contract;
+    merged.inn = newInn;
+    if (services.mergeContract && services.mergeContract(target, merged)) {
       ++report.contractsMerged;
     } else {
       AfxMessageBox("NO");
       ++report.contractsFailed;
     }
   }
-  if (report.contractsFailed == 0 && MovePayments(old, newInn))
-    report.contractFileSetAside = SetFileAside(old.file, services.now());
-  oldLock.Unlock();
-  // Entries removed before a merge that failed come back from the files.
+  std::string bytes;
+  if (report.contractsFailed == 0) {
+    target.fp_v.insert(target.fp_v.end(), old.fp_v.begin(), old.fp_v.end());
+    if (target.ContractsText(bytes)) {
+      change.Write(newPath, std::move(bytes), targetRead);
+      change.SetAside(oldPath, oldRead);
+      report.contractFileSetAside = Made(change.Commit(services.now()));
+    }
+  }
+  // Contracts merged into a list that is not written stay where they were.
+  if (!report.contractFileSetAside) {
+    report.contractsFailed += report.contractsMerged;
+    report.contractsMerged = 0;
+  }
+  numbers.Unlock();
+  // Entries removed before merges that were not written come back from the files.
   dog_index.ReindexContracts(true);
 }
 
 }  // namespace site_change
 
 SiteChange ChangeOneSite(const CString& oldPath, const CString& inn, int32_t number, bool keepOld, CTime now) {
-  if (number < 0 || number > 9999 || inn.GetLength() != site_change::kInnLength ||
-      !IsSafePathKey(inn, site_change::kInnLength))
+  using namespace site_change;
+  if (number < 0 || number > 9999 || inn.GetLength() != kInnLength || !IsSafePathKey(inn, kInnLength))
     return SiteChange::badValue;
   // The site as stored now, with what another workstation saved since the window read it;
-  // held so that no save changes it before it is set aside.
+  // held so that no save changes it before the change is made.
   HeldSiteFile held;
   switch (held.Hold(oldPath)) {
     case SiteAside::busy: return SiteChange::busy;
@@ -88,36 +154,44 @@ SiteChange ChangeOneSite(const CString& oldPath, const CString& inn, int32_t num
     default: break;
   }
   EnterpriseFile& file = held.file;
+  const EnterpriseData from = SiteKey(file.OBJ.INN, file.OBJ.___I);
   file.OBJ.INN = inn;
   file.OBJ.___I = number;
   const CString path = _base_patch + file.EnterpriseFileName();
   if (FileExists(path)) return SiteChange::exists;
   file.path = path;
+  std::string bytes;
+  if (!file.EnterpriseFileBytes(bytes)) return SiteChange::writeFailed;
   // Made only as a new file: another workstation may make the same one meanwhile.
-  if (!file.SaveEnterpriseFile()) return file.ChangedElsewhere() ? SiteChange::exists : SiteChange::writeFailed;
-  if (!FileExists(path)) return SiteChange::writeFailed;
-  if (!keepOld && !held.SetAside(now)) return SiteChange::moveFailed;
-  return SiteChange::done;
+  held.change.Write(path, std::move(bytes), FileStamp());
+  if (!keepOld) {
+    held.change.SetAside(oldPath, file.OBJ.stamp);
+    if (!MoveHistoryWith(held.change, from, file.OBJ)) return SiteChange::busy;
+  }
+  const SharedTogether made = held.change.Commit(now);
+  if (made.result == SharedSave::kSaved) return SiteChange::done;
+  if (!made.restored) return SiteChange::unfinished;
+  return made.refused == 0 && made.result == SharedSave::kChanged ? SiteChange::exists : SiteChange::writeFailed;
 }
 
 EnterpriseChangeReport ChangeEnterpriseInn(const CString& oldInn, const CString& newInn,
                                            const SitesServices& services) {
+  using namespace site_change;
   EnterpriseChangeReport report;
-  std::vector<EnterpriseFile> sites;
-  LoadEnterpriseFiles(oldInn, sites);
-  for (EnterpriseFile& site : sites) {
-    const FileStamp read = site.OBJ.stamp;
-    site.OBJ.INN = newInn;
-    if (!services.mergeSite || !services.mergeSite(site.OBJ)) {
-      ++report.sitesFailed;
-      continue;
+  for (const CString& path : EnterpriseFilesOf(oldInn)) {
+    switch (MergeOneSite(path, newInn, services)) {
+      case SiteMerge::merged:
+        ++report.sitesMerged;
+        ++report.filesSetAside;
+        break;
+      case SiteMerge::changed:
+        report.keptChanged.push_back(path);
+        [[fallthrough]];
+      case SiteMerge::failed:
+        ++report.sitesFailed;
+        break;
     }
-    ++report.sitesMerged;
-    // What another workstation saved in the old file after it was read stays there.
-    const SiteAside aside = SetSiteFileAside(site.path, services.now(), UnchangedSince(read));
-    if (aside == SiteAside::done) ++report.filesSetAside;
-    else if (aside == SiteAside::refused) report.keptChanged.push_back(site.path);
   }
-  site_change::MergeContracts(oldInn, newInn, services, report);
+  MergeContracts(oldInn, newInn, services, report);
   return report;
 }

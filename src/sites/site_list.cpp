@@ -69,12 +69,6 @@ std::vector<std::pair<int, int>> EqualIdPairs(const std::vector<EnterpriseData>&
   return pairs;
 }
 
-CString SetAsideName(const CString& path, CTime now) {
-  CString name;
-  name.Format("%s_%ld", path.GetString(), static_cast<long>(now.GetTime()));
-  return name;
-}
-
 SitesServices& GetSitesServices() {
   static SitesServices services;
   return services;

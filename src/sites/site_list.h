@@ -1,7 +1,7 @@
 #pragma once
 // The sites of the enterprise being chosen and what the sites window decides over them:
 // the list filter, the next site number, the KPP choices and the equal identifiers,
-// the role rule for new sites, the name of a file set aside, and the services of other
+// the role rule for new sites, and the services of other
 // windows that the sites window reaches through hooks.
 
 #include <cstdint>
@@ -41,9 +41,6 @@ std::vector<_ID_NAME_ITEM> CollectKppChoices(const std::vector<EnterpriseData>& 
 // Every ordered pair of positions whose ID_EO texts are equal, (i, j) and (j, i) both.
 std::vector<std::pair<int, int>> EqualIdPairs(const std::vector<EnterpriseData>& sites);
 
-// The name under which a replaced file is kept: its path, "_" and the seconds.
-CString SetAsideName(const CString& path, CTime now);
-
 // The windows of other parts of the program that the sites window opens. A missing hook
 // means the command is not available: its button stays disabled.
 struct SitesServices {
@@ -57,8 +54,10 @@ struct SitesServices {
   // The objects of negative impact window in its registration mode for the object, with
   // the number proposed; gives its result (2000 remove, 3000 set) and the number chosen.
   std::function<int(const EnterpriseData& object, int32_t& number)> registerObject;
-  // The contract-merge window on a list of one contract under the new INN; true on OK.
-  std::function<bool(_DOG_LIST& single)> mergeContract;
+  // The contract-merge window on one contract of the old INN (its inn the new one), merged
+  // into the new client's list as read under its lock, with the numbering lock held:
+  // nothing is written; true on OK.
+  std::function<bool(_DOG_LIST& target, _DOG_REC& contract)> mergeContract;
   // The objects of negative impact window for the enterprise of the site, not registering.
   std::function<void(const EnterpriseData& site)> openNormObjects;
   // The document archive of the enterprise of the site, for the logged-in user.

@@ -75,8 +75,9 @@ bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source
   const EnterpriseFile& refused = *files[saved.refused];
   if (!saved.restored)
     failure.Format(
-        "Ошибка записи файла! Перенос расчета не выполнен полностью, расчет остался в обоих объектах:\n%s\n%s",
-        ShownPath(files[saved.left]->path).GetString(), ShownPath(refused.path).GetString());
+        "Ошибка записи файла! Перенос расчета записан не полностью и будет завершен при следующем обращении к "
+        "объектам:\n%s\n%s",
+        ShownPath(files[0]->path).GetString(), ShownPath(files[1]->path).GetString());
   else if (refused.ChangedElsewhere())
     failure = refused.SaveFailureText("") + "\nПеренос расчета не выполнен.";
   else

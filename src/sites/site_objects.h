@@ -28,6 +28,7 @@ void NotesToErrors(PeriodData& period);
 void AddCalculation(EnterpriseData& object, const PeriodData& period, int replaced);
 // The calculation moved from one object to another (its replaced period, -1 for none).
 void MoveCalculation(std::vector<EnterpriseFile>& objects, int source, int period, int receiver, int replaced);
-// Saves the receiver and the source of a move together, whole or not at all: false with
-// what was refused in *failure, both files then as they were (unless it says otherwise).
+// Saves the receiver and the source of a move together, whole or not at all, after a
+// failure and after a kill alike: false with what was refused in *failure, both files then
+// as they were (unless it says that the move is left for the next program to complete).
 [[nodiscard]] bool SaveTransfer(std::vector<EnterpriseFile>& objects, int receiver, int source, CString& failure);

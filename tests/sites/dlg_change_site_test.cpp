@@ -66,7 +66,8 @@ TEST_F(ChangeSite, NewNumberWritesTheFileAndSetsTheOldOneAside) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(ChangeSite, CopyKeepsTheOldFile) {
+TEST_F(ChangeSite, CopyKeepsTheOldFileWithItsHistory) {
+  tree.WriteHistory(kSitesInn, 2, {100});
   Run(1, [](CDialog& w) {
     D::Retype(&w, IDC_CHANGE_INN, kOtherInn);
     D::Click(&w, IDC_CHANGE_COPY);
@@ -74,6 +75,36 @@ TEST_F(ChangeSite, CopyKeepsTheOldFile) {
   });
   EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0001.xml", "007707083893_0002.xml",
                                                          "500100732259_0002.xml"}));
+  EXPECT_EQ(tree.LogFiles(), std::vector<std::string>{"007707083893_0002_log.xml"});
+}
+
+// The history goes with its site, so that a site given the old number later starts
+// without it; one left under the new number keeps its entries among the moved ones.
+TEST_F(ChangeSite, TheHistoryGoesWithTheSiteAndJoinsOneLeftThere) {
+  tree.WriteHistory(kSitesInn, 1, {100, 300});
+  tree.WriteHistory(kSitesInn, 9999, {200});
+  Run(0, [](CDialog& w) {
+    D::Retype(&w, IDC_CHANGE_NUMBER, "9999");
+    D::Click(&w, IDOK);
+  });
+  EXPECT_EQ(SitesTree::History(kSitesInn, 9999), (std::vector<int>{100, 200, 300}));
+  EXPECT_EQ(tree.LogFiles(), (std::vector<std::string>{Aside("007707083893_0001_log.xml"), "007707083893_9999_log.xml"}));
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
+// A history that does not read is never written over: the site stays as it is.
+TEST_F(ChangeSite, AnUnreadableHistoryKeepsTheSiteWhereItIs) {
+  tree.WriteHistory(kSitesInn, 1, {100});
+  WriteBytes(NativePath(HistoryPathOf(kSitesInn, 1)), "<LOG><E");
+  Run(0, [](CDialog& w) {
+    D::Retype(&w, IDC_CHANGE_NUMBER, "3");
+    D::Click(&w, IDOK);
+    w.EndDialog(-5);
+  });
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"История изменений не прочитана:\n" +
+                                                  ShownPath(HistoryPathOf(kSitesInn, 1)).str()});
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{"007707083893_0001.xml", "007707083893_0002.xml"}));
+  EXPECT_EQ(tree.LogFiles(), std::vector<std::string>{"007707083893_0001_log.xml"});
 }
 
 TEST_F(ChangeSite, RefusalsLeaveEveryFileAndTheWindowOpen) {
@@ -201,15 +232,10 @@ class ChangeEnterprise : public ChangeSite {
       merged.path = _base_patch + merged.EnterpriseFileName();
       return merged.SaveEnterpriseFile();
     };
-    GetSitesServices().mergeContract = [this](_DOG_LIST& one) {
-      if (one.dog_v.at(0).nom == refusedContract) return false;
-      _DOG_LIST target;
-      if (!target.LoadContracts(ContractFilePath(one.INN))) {
-        target.INN = one.INN;
-        target.file = ContractFilePath(one.INN);
-      }
-      target.dog_v.push_back(one.dog_v[0]);
-      return target.SaveContracts();
+    GetSitesServices().mergeContract = [this](_DOG_LIST& target, _DOG_REC& contract) {
+      if (contract.nom == refusedContract) return false;
+      target.dog_v.push_back(contract);
+      return true;
     };
     _DOG_LIST contracts;
     contracts.INN = kSitesInn;
@@ -239,7 +265,14 @@ class ChangeEnterprise : public ChangeSite {
 };
 
 TEST_F(ChangeEnterprise, EverythingMergedMovesTheFilesAsideAndThePaymentsAlong) {
+  tree.WriteHistory(kSitesInn, 1, {100});
+  tree.WriteHistory(kSitesInn, 2, {200});
   EXPECT_EQ(RunWholeEnterprise(kOtherInn), IDOK);
+  EXPECT_EQ(SitesTree::History(kOtherInn, 1), std::vector<int>{100});
+  EXPECT_EQ(SitesTree::History(kOtherInn, 2), std::vector<int>{200});
+  EXPECT_EQ(tree.LogFiles(), (std::vector<std::string>{Aside("007707083893_0001_log.xml"),
+                                                        Aside("007707083893_0002_log.xml"),
+                                                        "500100732259_0001_log.xml", "500100732259_0002_log.xml"}));
   EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"),
                                                          Aside("007707083893_0002.xml"), "500100732259_0001.xml",
                                                          "500100732259_0002.xml"}));
@@ -254,6 +287,9 @@ TEST_F(ChangeEnterprise, EverythingMergedMovesTheFilesAsideAndThePaymentsAlong) 
   EXPECT_NE(boxes.texts[0].find("Промплощадок перенесено: 2, не перенесено: 0"), std::string::npos);
 }
 
+// A site or a contract that does not merge keeps its file in place, and a contract that
+// does not merge takes back those merged before it: every contract stays in the old
+// client's file alone.
 TEST_F(ChangeEnterprise, AFailedMergeKeepsItsFileInPlace) {
   refusedSite = 2;
   refusedContract = 2;
@@ -262,27 +298,72 @@ TEST_F(ChangeEnterprise, AFailedMergeKeepsItsFileInPlace) {
   EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"), "007707083893_0002.xml",
                                                          "500100732259_0001.xml"}));
   EXPECT_TRUE(FileExists(ContractFilePath(kSitesInn)));
+  EXPECT_FALSE(FileExists(ContractFilePath(kOtherInn)));
   ASSERT_EQ(boxes.texts.size(), 2u);
   EXPECT_EQ(boxes.texts[0], "NO");
+  EXPECT_NE(boxes.texts[1].find("Договоров перенесено: 0, не перенесено: 2."), std::string::npos) << boxes.texts[1];
 }
 
-// A site that another workstation changes while its merge window is open is merged as
-// read and stays in place with the change, which the report names.
-TEST_F(ChangeEnterprise, ASiteChangedDuringItsMergeStaysInPlace) {
+// A site that another workstation changes while its merge window is open is merged again
+// from the file as stored: its change goes with it, and it is in one live file only.
+TEST_F(ChangeEnterprise, ASiteChangedDuringItsMergeIsMergedAgainFromTheFileAsStored) {
   const auto merge = GetSitesServices().mergeSite;
+  int merges = 0;
   GetSitesServices().mergeSite = [&](EnterpriseData& site) {
-    if (site.___I == 2) tree.ChangeElsewhere(kSitesInn, 2, [](EnterpriseData& other) { other.A = "ул. Новая, 5"; });
+    if (site.___I == 2 && merges++ == 0)
+      tree.ChangeElsewhere(kSitesInn, 2, [](EnterpriseData& other) { other.A = "ул. Новая, 5"; });
+    return merge(site);
+  };
+  EXPECT_EQ(RunWholeEnterprise(kOtherInn), IDOK);
+  EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"),
+                                                         Aside("007707083893_0002.xml"), "500100732259_0001.xml",
+                                                         "500100732259_0002.xml"}));
+  EnterpriseFile merged;
+  ASSERT_TRUE(merged.ReadEnterpriseXml(_base_patch + "500100732259_0002.xml", false));
+  EXPECT_EQ(merged.OBJ.A, "ул. Новая, 5");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("Промплощадок перенесено: 2, не перенесено: 0, файлов отложено: 2."),
+            std::string::npos)
+      << boxes.texts[0];
+}
+
+// One that changes at every merge stays under the old INN, and no merge of it is written.
+TEST_F(ChangeEnterprise, ASiteChangedAtEveryMergeStaysUnderTheOldInnAlone) {
+  const auto merge = GetSitesServices().mergeSite;
+  int merges = 0;
+  GetSitesServices().mergeSite = [&](EnterpriseData& site) {
+    if (site.___I == 2)
+      tree.ChangeElsewhere(kSitesInn, 2, [&](EnterpriseData& other) { other.A.Format("ул. Новая, %d", ++merges); });
     return merge(site);
   };
   EXPECT_EQ(RunWholeEnterprise(kOtherInn), IDOK);
   EXPECT_EQ(tree.DataFiles(), (std::vector<std::string>{Aside("007707083893_0001.xml"), "007707083893_0002.xml",
-                                                         "500100732259_0001.xml", "500100732259_0002.xml"}));
+                                                         "500100732259_0001.xml"}));
   ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_NE(boxes.texts[0].find("файлов отложено: 1."), std::string::npos) << boxes.texts[0];
+  EXPECT_NE(boxes.texts[0].find("Промплощадок перенесено: 1, не перенесено: 1, файлов отложено: 1."),
+            std::string::npos)
+      << boxes.texts[0];
   EXPECT_NE(boxes.texts[0].find("Изменены на другом рабочем месте и оставлены на месте:\n" +
                                 ShownPath(_base_patch + "007707083893_0002.xml").str()),
             std::string::npos)
       << boxes.texts[0];
+}
+
+// The new client's list is held from the first contract merged until it is saved, so that
+// no list of that client opened elsewhere between two merges keeps a contract of both files.
+TEST_F(ChangeEnterprise, TheNewClientsListIsHeldFromTheFirstMergeToItsSave) {
+  const auto merge = GetSitesServices().mergeContract;
+  GetSitesServices().mergeContract = [&](_DOG_LIST& target, _DOG_REC& contract) {
+    FileLock elsewhere;
+    EXPECT_FALSE(elsewhere.TryLock(ContractFilePath(kOtherInn), "Петрова")) << contract.nom;
+    elsewhere.Unlock();
+    return merge(target, contract);
+  };
+  RunWholeEnterprise(kOtherInn);
+  _DOG_LIST merged;
+  ASSERT_TRUE(merged.LoadContracts(ContractFilePath(kOtherInn)));
+  EXPECT_EQ(merged.dog_v.size(), 2u);
+  EXPECT_FALSE(FileExists(ContractFilePath(kSitesInn)));
 }
 
 TEST_F(ChangeEnterprise, AnUnreadableContractFileOfTheNewInnTakesNoPayments) {

@@ -172,9 +172,11 @@ TEST_F(ObjectsWindow, AnObjectLeavesTheListOnlyOnceItsFileMoved) {
   EXPECT_EQ(boxes.texts[0], "Удалить объект?\n\nПлощадка № 1\nРег № -1\nОКТМО 45000000001\nНазвание ООО \"Заря\"");
 }
 
-TEST_F(ObjectsWindow, EmptyObjectsGoExceptTheLastOne) {
+TEST_F(ObjectsWindow, EmptyObjectsGoExceptTheLastOneWithTheirHistories) {
   tree.WriteSite(kSitesInn, 1, "", "", "А");
   tree.WriteSite(kSitesInn, 4, "", "", "Б");
+  tree.WriteHistory(kSitesInn, 4, {100});
+  tree.WriteHistory(kSitesInn, 1, {200});
   boxes.answers = {IDYES, IDOK};
   Run([](CDlg_Doc_list& w) {
     D::Click(&w, IDC_DOC_DEL_EMPTY);
@@ -186,6 +188,8 @@ TEST_F(ObjectsWindow, EmptyObjectsGoExceptTheLastOne) {
   EXPECT_EQ(left, 1u);
   EXPECT_EQ(tree.DataFiles().size(), 3u);
   EXPECT_TRUE(FileExists(_base_patch + "007707083893_0001.xml"));
+  EXPECT_EQ(tree.LogFiles(), (std::vector<std::string>{"007707083893_0001_log.xml",
+                                                        "007707083893_0004_log.xml_" + std::to_string(kAsideClock)}));
 }
 
 // Another workstation adds a calculation to an empty object, and sets another aside,

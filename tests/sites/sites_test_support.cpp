@@ -51,13 +51,40 @@ void SitesTree::ChangeElsewhere(const char* inn, int number, const std::function
   EnterpriseFile other;
   ASSERT_TRUE(other.ReadEnterpriseXml(_base_patch + MakeNumberedXmlName(inn, number), false));
   change(other.OBJ);
-  EXPECT_TRUE(other.SaveEnterpriseFile());
+  // Written as another program writes it: no change of this thread collects it.
+  std::string bytes;
+  EXPECT_TRUE(other.EnterpriseFileBytes(bytes) && WriteWholeFile(other.path, bytes));
 }
 
-std::vector<std::string> SitesTree::DataFiles() const {
+namespace {
+
+std::vector<std::string> FileNamesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "base/Data/"))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> SitesTree::DataFiles() const { return FileNamesIn(dir.path() + "base/Data/"); }
+
+std::vector<std::string> SitesTree::LogFiles() const { return FileNamesIn(dir.path() + "base/Data/log/"); }
+
+void SitesTree::WriteHistory(const char* inn, int number, const std::vector<int>& moments) {
+  CreateFolderTree(_base_patch + "log\\");
+  std::string text = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<LOG>\r\n";
+  for (int moment : moments) text += "<E T=\"" + std::to_string(moment) + "\" U=\"1\" Y=\"0\" K=\"0\" N=\"0\" C=\"5\"/>\r\n";
+  WriteBytes(NativePath(HistoryPathOf(inn, number)), text + "</LOG>\r\n");
+}
+
+std::vector<int> SitesTree::History(const char* inn, int number) {
+  EnterpriseFile site;
+  site.OBJ.INN = inn;
+  site.OBJ.___I = number;
+  site.load_log();
+  std::vector<int> moments;
+  for (const HistoryRecord& entry : site.history) moments.push_back(static_cast<int>(entry.T.GetTime()));
+  return moments;
 }

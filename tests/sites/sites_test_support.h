@@ -50,10 +50,17 @@ class SitesTree {
   // A site data file of the INN with its KPP, OKTMO, name and address.
   void WriteSite(const char* inn, int number, const char* kpp, const char* oktmo, const char* name,
                  const char* address = "", const std::vector<PeriodData>& periods = {});
-  // Another workstation's change of a site file: its own read, the change and its save.
+  // Another workstation's change of a site file: its own read, the change and its save
+  // (which no change of several files of this program collects).
   void ChangeElsewhere(const char* inn, int number, const std::function<void(EnterpriseData&)>& change);
   // The data folder's file names, sorted.
   std::vector<std::string> DataFiles() const;
+  // A site's history in the data folder's "log", its entries at the moments (T) given.
+  void WriteHistory(const char* inn, int number, const std::vector<int>& moments);
+  // The moments of a site's history entries as its file holds them; none without a file.
+  static std::vector<int> History(const char* inn, int number);
+  // The history folder's file names, sorted.
+  std::vector<std::string> LogFiles() const;
   std::string DataPath(const char* name) const { return dir.path() + "base/Data/" + name; }
   TempDir dir;
 };

@@ -398,6 +398,11 @@ bool _DOG_LIST::WritePayments(pugi::xml_node parent) {
 }
 
 bool _DOG_LIST::SaveContracts() {
+  std::string bytes;
+  return ContractsText(bytes) && WriteWholeFile(file, bytes);
+}
+
+bool _DOG_LIST::ContractsText(std::string& bytes) {
   if (file.IsEmpty()) {
     AfxMessageBox("Файл не задан!");
     return false;
@@ -414,7 +419,8 @@ bool _DOG_LIST::SaveContracts() {
   }
   pugi::xml_document doc;
   WriteXml(doc, -1, false);
-  return SaveXmlFile(doc, file);
+  bytes = XmlFileText(doc);
+  return true;
 }
 
 void ShowUnreadableContractFile(const char* path) {

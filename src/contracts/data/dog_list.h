@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -177,6 +178,8 @@ class _DOG_LIST {
   ContractFileRead ReadContracts(const char* path);
   // Writes this object to file; the refusals are shown.
   [[nodiscard]] bool SaveContracts();
+  // The bytes SaveContracts writes; false, after the refusal shown, when it writes none.
+  [[nodiscard]] bool ContractsText(std::string& bytes);
 
   // Fills this object from a DOG_LIST element.
   bool ReadXml(const pugi::xml_node& node);

@@ -1,6 +1,10 @@
 #include "exchange/engine/contract_import.h"
 
+#include <functional>
+#include <vector>
+
 #include "common/file_lock.h"
+#include "common/shared_change.h"
 #include "contracts/data/dog_index.h"
 #include "platform/ui_services.h"
 
@@ -22,9 +26,8 @@ class ContractFileLock {
       AfxMessageBox(text);
       return false;
     }
-    return lock_.Lock(path, holder);
+    return TakeSharedFileLock(lock_, path, [&] { return lock_.Lock(path, holder); });
   }
-  void Release() { lock_.Unlock(); }
 
  private:
   FileLock lock_;
@@ -106,6 +109,125 @@ int FindContract(const _DOG_LIST& list, const _DOG_REC& contract) {
   return -1;
 }
 
+// The numbers a merge issued, which leave the index again when the file that would hold
+// them is not saved.
+struct MergedNumbers {
+  std::vector<ContractKey> contracts;
+  std::vector<NumberKey> receipts;
+  void TakeBack() const {
+    for (const ContractKey& key : contracts) dog_index.RemoveContractEntry(key.nom, key.type, key.pc, key.year);
+    for (const NumberKey& key : receipts)
+      dog_index.RemoveCashReceiptNumber(key.number, key.year, key.d_nom, key.d_type, key.d_pc, key.d_year);
+  }
+};
+
+// Takes the numbering lock before the first number is issued; true while it is held.
+using NumberLockTaker = std::function<bool()>;
+
+// The payment into its contract of the list: the payment of the same number, kind and
+// year is updated, another appended, a new cash receipt under a number from the index.
+int MergePayment(_DOG_LIST& list, _PLATA_REC& payment, const NumberLockTaker& numbers, MergedNumbers& issued) {
+  int pos = -1;
+  for (size_t i = 0; i < list.dog_v.size(); ++i) {
+    const _DOG_REC& c = list.dog_v[i];
+    if (c.nom == payment.d_nom && YearOf(c.data) == YearOf(payment.d_data) && c.type == payment.d_type &&
+        c.pc == payment.d_pc)
+      pos = static_cast<int>(i);
+  }
+  if (pos < 0) {
+    AfxMessageBox("2. Отсутствует договор для внесения платежей!");
+    return IDCANCEL;
+  }
+  _DOG_REC& contract = list.dog_v[static_cast<size_t>(pos)];
+  for (_PLATA_REC& p : contract.plata_v) {
+    if (p.nom == payment.nom && p.bn == payment.bn && YearOf(p.data) == YearOf(payment.data) &&
+        p.d_pc == payment.d_pc) {
+      p.data = payment.data;
+      UpdatePayment(p, payment);
+      return IDOK;
+    }
+  }
+  if (payment.bn == 0) {
+    if (!numbers()) return IDCANCEL;
+    NumberKey request;
+    request.number = payment.nom;
+    request.year = YearOf(payment.data);
+    request.d_nom = contract.nom;
+    request.d_type = contract.type;
+    request.d_pc = contract.pc;
+    request.d_year = YearOf(contract.data);
+    CString refusal;
+    if (dog_index.IssueCashReceiptNumber(request, &refusal) < 0) {
+      if (!refusal.IsEmpty()) AfxMessageBox(refusal);
+      return IDCANCEL;
+    }
+    // The number the index chose is the receipt's.
+    payment.nom = request.number;
+    issued.receipts.push_back(request);
+  }
+  contract.plata_v.push_back(payment);
+  return IDOK;
+}
+
+// The contract into the list: the contract of the same number, year of its date, type and
+// subdivision is updated (its date kept; with sinhrInfo its requisites overwritten, else
+// only its empty ones filled), another appended under a number from the index; then every
+// payment of the imported contract follows. IDCANCEL when the contract could not go in;
+// *allPayments (when given) false when a payment could not.
+int MergeContract(_DOG_LIST& list, _DOG_REC& contract, bool sinhrInfo, const NumberLockTaker& numbers,
+                  MergedNumbers& issued, bool* allPayments = nullptr) {
+  const std::vector<_PLATA_REC> payments = contract.plata_v;
+  const int pos = FindContract(list, contract);
+  if (pos >= 0) {
+    _DOG_REC& existing = list.dog_v[static_cast<size_t>(pos)];
+    // A contract's date never changes through an import.
+    contract.data = existing.data;
+    if (sinhrInfo)
+      SynchroniseContract(existing, contract);
+    else
+      FillContract(existing, contract);
+  } else {
+    if (!numbers()) return IDCANCEL;
+    contract.SetGroupFromType();
+    ContractKey request;
+    request.nom = contract.nom;
+    request.type = contract.type;
+    request.group = contract.group;
+    request.pc = contract.pc;
+    request.year = YearOf(contract.data);
+    request.inn = contract.inn;
+    CString refusal;
+    if (dog_index.IssueContractNumber(request, &refusal) < 0) {
+      if (!refusal.IsEmpty()) AfxMessageBox(refusal);
+      return IDCANCEL;
+    }
+    // The number the index chose is the contract's.
+    contract.nom = request.nom;
+    issued.contracts.push_back(request);
+    _DOG_REC added = contract;
+    added.plata_v.clear();
+    list.dog_v.push_back(added);
+  }
+  for (_PLATA_REC payment : payments) {
+    payment.d_inn = contract.inn;
+    payment.d_nom = contract.nom;
+    payment.d_type = contract.type;
+    payment.d_pc = contract.pc;
+    payment.d_data = contract.data;
+    const bool merged = MergePayment(list, payment, numbers, issued) == IDOK;
+    if (allPayments) *allPayments = *allPayments && merged;
+  }
+  return IDOK;
+}
+
+// Saves the list a merge changed; the numbers it issued leave the index when it is not
+// saved.
+int SaveMerged(_DOG_LIST& list, int merged, const MergedNumbers& issued) {
+  if (merged == IDOK && list.SaveContracts()) return IDOK;
+  issued.TakeBack();
+  return IDCANCEL;
+}
+
 }  // namespace contract_import
 
 int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
@@ -127,55 +249,20 @@ int ImportContract(_DOG_REC& contract, bool sinhrInfo, const char* holder) {
       ShowUnreadableContractFile(path);
       return IDCANCEL;
   }
-  const std::vector<_PLATA_REC> payments = contract.plata_v;
-  const int pos = FindContract(list, contract);
-  ContractKey issued;
-  // Held from the number's issue until the file that holds it is saved.
+  // Held from the first number's issue until the file that holds it is saved.
   ContractNumberLock numbers;
-  if (pos >= 0) {
-    _DOG_REC& existing = list.dog_v[static_cast<size_t>(pos)];
-    // A contract's date never changes through an import.
-    contract.data = existing.data;
-    if (sinhrInfo)
-      SynchroniseContract(existing, contract);
-    else
-      FillContract(existing, contract);
-  } else {
-    if (!numbers.Lock(holder)) return IDCANCEL;
-    contract.SetGroupFromType();
-    issued.nom = contract.nom;
-    issued.type = contract.type;
-    issued.group = contract.group;
-    issued.pc = contract.pc;
-    issued.year = YearOf(contract.data);
-    issued.inn = contract.inn;
-    CString refusal;
-    if (dog_index.IssueContractNumber(issued, &refusal) < 0) {
-      if (!refusal.IsEmpty()) AfxMessageBox(refusal);
-      return IDCANCEL;
-    }
-    // The number the index chose is the contract's.
-    contract.nom = issued.nom;
-    _DOG_REC added = contract;
-    added.plata_v.clear();
-    list.dog_v.push_back(added);
-  }
-  if (!list.SaveContracts()) {
-    if (pos < 0) dog_index.RemoveContractEntry(issued.nom, issued.type, issued.pc, issued.year);
-    return IDCANCEL;
-  }
-  // Each payment takes the locks itself.
-  numbers.Unlock();
-  lock.Release();
-  for (_PLATA_REC payment : payments) {
-    payment.d_inn = contract.inn;
-    payment.d_nom = contract.nom;
-    payment.d_type = contract.type;
-    payment.d_pc = contract.pc;
-    payment.d_data = contract.data;
-    ImportContractPayment(payment, holder);
-  }
-  return IDOK;
+  bool numbered = false;
+  MergedNumbers issued;
+  const int merged =
+      MergeContract(list, contract, sinhrInfo, [&] { return numbered || (numbered = numbers.Lock(holder)); }, issued);
+  return SaveMerged(list, merged, issued);
+}
+
+int MergeContractInto(_DOG_LIST& list, _DOG_REC& contract, bool sinhrInfo) {
+  contract_import::MergedNumbers issued;
+  bool allPayments = true;
+  const int merged = contract_import::MergeContract(list, contract, sinhrInfo, [] { return true; }, issued, &allPayments);
+  return merged == IDOK && allPayments ? IDOK : IDCANCEL;
 }
 
 int ImportContractPayment(_PLATA_REC& payment, const char* holder) {
@@ -188,56 +275,9 @@ int ImportContractPayment(_PLATA_REC& payment, const char* holder) {
     AfxMessageBox("1. Отсутствует договор для внесения платежей!");
     return IDCANCEL;
   }
-  int pos = -1;
-  for (size_t i = 0; i < list.dog_v.size(); ++i) {
-    const _DOG_REC& c = list.dog_v[i];
-    if (c.nom == payment.d_nom && YearOf(c.data) == YearOf(payment.d_data) && c.type == payment.d_type &&
-        c.pc == payment.d_pc)
-      pos = static_cast<int>(i);
-  }
-  if (pos < 0) {
-    AfxMessageBox("2. Отсутствует договор для внесения платежей!");
-    return IDCANCEL;
-  }
-  _DOG_REC& contract = list.dog_v[static_cast<size_t>(pos)];
-  _PLATA_REC* existing = nullptr;
-  for (_PLATA_REC& p : contract.plata_v) {
-    if (p.nom == payment.nom && p.bn == payment.bn && YearOf(p.data) == YearOf(payment.data) &&
-        p.d_pc == payment.d_pc) {
-      existing = &p;
-      break;
-    }
-  }
-  NumberKey issued;
   ContractNumberLock numbers;
-  const bool newReceipt = !existing && payment.bn == 0;
-  if (existing) {
-    existing->data = payment.data;
-    UpdatePayment(*existing, payment);
-  } else {
-    if (newReceipt) {
-      if (!numbers.Lock(holder)) return IDCANCEL;
-      issued.number = payment.nom;
-      issued.year = YearOf(payment.data);
-      issued.d_nom = contract.nom;
-      issued.d_type = contract.type;
-      issued.d_pc = contract.pc;
-      issued.d_year = YearOf(contract.data);
-      CString refusal;
-      if (dog_index.IssueCashReceiptNumber(issued, &refusal) < 0) {
-        if (!refusal.IsEmpty()) AfxMessageBox(refusal);
-        return IDCANCEL;
-      }
-      // The number the index chose is the receipt's.
-      payment.nom = issued.number;
-    }
-    contract.plata_v.push_back(payment);
-  }
-  if (!list.SaveContracts()) {
-    if (newReceipt)
-      dog_index.RemoveCashReceiptNumber(issued.number, issued.year, issued.d_nom, issued.d_type, issued.d_pc,
-                                        issued.d_year);
-    return IDCANCEL;
-  }
-  return IDOK;
+  bool numbered = false;
+  MergedNumbers issued;
+  const int merged = MergePayment(list, payment, [&] { return numbered || (numbered = numbers.Lock(holder)); }, issued);
+  return SaveMerged(list, merged, issued);
 }

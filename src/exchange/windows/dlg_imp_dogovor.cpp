@@ -11,6 +11,7 @@ CDlg_ImpDogovor::CDlg_ImpDogovor(CWnd* parent) : CDialog(IDD_IMP_DOGOVOR, parent
 
 BOOL CDlg_ImpDogovor::OnInitDialog() {
   CDialog::OnInitDialog();
-  EndDialog(ImportContract(_dog, _sinhrInfo != 0, _holder.IsEmpty() ? "Импорт договора" : _holder.GetString()));
+  EndDialog(_target ? MergeContractInto(*_target, _dog, _sinhrInfo != 0)
+                    : ImportContract(_dog, _sinhrInfo != 0, _holder.IsEmpty() ? "Импорт договора" : _holder.GetString()));
   return TRUE;
 }

@@ -156,12 +156,11 @@ void CDlg_ChangeSite::ChangeOneSiteFile() {
       return;
     case SiteChange::busy:
       return;
-    case SiteChange::moveFailed: {
-      CString text;
-      text.Format("Не удалось переместить файл промплощадки:\n%s", ShownPath(m_site.path).GetString());
-      AfxMessageBox(text);
+    case SiteChange::unfinished:
+      AfxMessageBox(
+          "Ошибка записи файла! Изменение промплощадки записано не полностью и будет завершено при следующем "
+          "обращении к ее файлам.");
       break;
-    }
     case SiteChange::done:
       break;
   }

@@ -1,0 +1,55 @@
+// The record of a change of several files is data read from the shared tree: one this
+// program never wrote (a name that leaves its data folder, a set-aside name of another
+// form, a record beside a file that it does not name) completes nothing and goes, said.
+
+#include <gtest/gtest.h>
+
+#include "common/file_lock.h"
+#include "common/global_state.h"
+#include "common/shared_change.h"
+#include "common/shared_file.h"
+#include "platform/sys/file_system.h"
+#include "test_support.h"
+
+namespace {
+
+const char kId[] = "0123456789abcdef0123456789abcdef";
+
+TEST(SharedChange, ARecordOfNoChangeOfThisProgramCompletesNothing) {
+  const struct {
+    const char* name;
+    const char* entries;
+  } cases[] = {
+      {"a name that leaves its folder",
+       "<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"_base_patch\" N=\"..\\..\\victim.txt\"/>"},
+      {"a folder of no key", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"\" N=\"/tmp/victim.txt\"/>"},
+      {"a set-aside name elsewhere", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"..\\victim.txt\"/>"},
+      {"another file's record", "<F D=\"_base_patch\" N=\"007707083893_0002.xml\"/>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    SetDefaultFolders(CString(dir.path().c_str()));
+    CreateProgramFolders();
+    MessageRecorder boxes;
+    const std::string data = dir.path() + "base/Data/";
+    const std::string victim = dir.file("victim.txt");
+    WriteBytes(victim, "kept");
+    WriteBytes(data + "007707083893_0001.xml", "site");
+    WriteBytes(data + ".~vorun-change~007707083893_0001.xml.rec",
+               std::string("<CHANGE ID=\"") + kId + "\">" + c.entries + "</CHANGE>");
+    for (const char* copy : {".~vorun-change~victim.txt.", ".~vorun-change~007707083893_0001.xml."})
+      WriteBytes(data + copy + kId + ".new", "planted");
+    FileLock lock;
+    EXPECT_TRUE(LockSharedFile(lock, (data + "007707083893_0001.xml").c_str()));
+    lock.Unlock();
+    EXPECT_EQ(ReadBytes(victim), "kept");
+    EXPECT_EQ(ReadBytes(data + "007707083893_0001.xml"), "site");
+    EXPECT_FALSE(FileExists((data + ".~vorun-change~007707083893_0001.xml.rec").c_str()));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "Запись изменения файлов не этой программы удалена:\n" +
+                                  ShownPath((data + ".~vorun-change~007707083893_0001.xml.rec").c_str()).str());
+  }
+}
+
+}  // namespace

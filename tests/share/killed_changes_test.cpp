@@ -1,0 +1,259 @@
+// The operations over several files killed at each of their steps in turn (a write, a
+// flush, a rename, a link, a delete, a folder made or removed), until one runs through:
+// once the next program takes a lock of their files, or starts on the tree, each change
+// of them holds the old files or the new ones, and nothing of the killed one is left.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/file_lock.h"
+#include "common/file_utils.h"
+#include "common/global_state.h"
+#include "common/path_keys.h"
+#include "common/shared_change.h"
+#include "contracts/data/dog_index.h"
+#include "contracts/data/dog_list.h"
+#include "exchange/engine/contract_import.h"
+#include "exchange/engine/site_import.h"
+#include "model/enterprise_file.h"
+#include "platform/sys/file_system.h"
+#include "share_refusals.h"
+#include "sites/site_change.h"
+#include "sites/site_file_aside.h"
+#include "sites/site_objects.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int32_t kChangeClock = 1700000000;
+const char kOldInn[] = "007707083893";
+const char kNewInn[] = "500100732259";
+
+CString SitePath(const char* inn, int number) { return _base_patch + MakeNumberedXmlName(inn, number); }
+
+PeriodData Calculation(int16_t year, int32_t tag) {
+  PeriodData period;
+  period.Y = year;
+  period.K = 1;
+  period.UID = tag;
+  return period;
+}
+
+void WriteSite(int number, const std::vector<PeriodData>& periods) {
+  EnterpriseFile site;
+  site.OBJ.INN = kOldInn;
+  site.OBJ.___I = number;
+  site.OBJ.N.Format("Площадка %d", number);
+  site.OBJ.OTP_v = periods;
+  site.path = SitePath(kOldInn, number);
+  ASSERT_TRUE(site.SaveEnterpriseFile());
+}
+
+void WriteHistory(int number, int moment) {
+  WriteBytes(NativePath(HistoryPathOf(kOldInn, number)),
+             "<LOG><E T=\"" + std::to_string(moment) + "\" U=\"1\" Y=\"0\" K=\"0\" N=\"0\" C=\"5\"/></LOG>");
+}
+
+// The enterprise of two sites, the second without calculations, each with its history,
+// and its contract file with two contracts and a client payment.
+void MakeTree(const TempDir& dir) {
+  SetDefaultFolders(CString(dir.path().c_str()));
+  CreateProgramFolders();
+  WriteSite(1, {Calculation(2023, 11), Calculation(2024, 12)});
+  WriteSite(2, {});
+  for (int number : {1, 2}) WriteHistory(number, 100 * number);
+  _DOG_LIST contracts;
+  contracts.INN = kOldInn;
+  contracts.file = ContractFilePath(kOldInn);
+  for (int nom : {1, 2}) {
+    _DOG_REC contract;
+    contract.nom = nom;
+    contract.data = Midnight(2024, 2, nom);
+    contracts.dog_v.push_back(contract);
+  }
+  PaymentRecord payment;
+  payment.PN = 55;
+  contracts.fp_v.push_back(payment);
+  ASSERT_TRUE(contracts.SaveContracts());
+  dog_index.ReindexContracts(true);
+}
+
+// The files of the data tree by their path below it, without lock files and the program's
+// own temporary names.
+using Snapshot = std::map<std::string, std::string>;
+Snapshot TakeSnapshot(const TempDir& dir) {
+  Snapshot files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path() + "base/")) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name.find("_lock") != std::string::npos || name.rfind(".~vorun", 0) == 0)
+      continue;
+    files[std::filesystem::relative(entry.path(), dir.path()).string()] = ReadBytes(entry.path().string());
+  }
+  return files;
+}
+
+// What a change left of itself in the tree: its records and copies, or those that end so.
+std::vector<std::string> ChangeLeftovers(const TempDir& dir, const std::string& end) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".~vorun-change~", 0) == 0 && name.size() >= end.size() &&
+        name.compare(name.size() - end.size(), end.size(), end) == 0)
+      names.push_back(name);
+  }
+  return names;
+}
+
+// The names of a snapshot's files, for a message.
+std::string Names(const Snapshot& files) {
+  std::string names;
+  for (const auto& [name, bytes] : files) names += " " + name + " (" + std::to_string(bytes.size()) + ")";
+  return names;
+}
+
+// The files of a change of the operation that a file belongs to (by its path below the
+// tree): each such group holds its old files or its new ones; "" for a file of none.
+using UnitOf = std::function<std::string(const std::string& file)>;
+
+Snapshot Restricted(const Snapshot& files, const UnitOf& unitOf, const std::string& unit) {
+  Snapshot part;
+  for (const auto& [name, bytes] : files)
+    if (unitOf(name) == unit) part[name] = bytes;
+  return part;
+}
+
+struct Scene {
+  const char* name;
+  std::function<void()> operation;
+  UnitOf unitOf;
+};
+
+// The whole-enterprise change: each site is one change, the contracts another. The
+// counter of issued numbers is no part of either: raised before each number is used, it
+// may hold any number from the old to the new (a number skipped, never one issued twice).
+std::string SiteOrContracts(const std::string& file) {
+  if (file.find("_dog.xml") != std::string::npos) return "contracts";
+  const size_t key = file.find_last_of('/') + 1;
+  if (file.compare(key, std::string::npos, "dog_index") == 0) return "";
+  return file.substr(key + 13, 4);
+}
+
+SitesServices MergeServices() {
+  SitesServices services;
+  services.mergeSite = [](EnterpriseData& site) {
+    SiteImport import;
+    return import.Run(site) == IDOK;
+  };
+  services.mergeContract = [](_DOG_LIST& target, _DOG_REC& contract) {
+    return MergeContractInto(target, contract, false) == IDOK;
+  };
+  services.now = [] { return CTime(kChangeClock); };
+  return services;
+}
+
+const Scene kScenes[] = {
+    {"the move of a calculation",
+     [] {
+       std::vector<EnterpriseFile> objects;
+       LoadEnterpriseFiles(kOldInn, objects);
+       MoveCalculation(objects, 0, 0, 1, -1);
+       CString failure;
+       (void)SaveTransfer(objects, 1, 0, failure);
+     },
+     [](const std::string&) { return std::string("all"); }},
+    {"the change of a site's number",
+     [] { ChangeOneSite(SitePath(kOldInn, 1), kOldInn, 9, false, CTime(kChangeClock)); },
+     [](const std::string&) { return std::string("all"); }},
+    {"the set-aside of a site without calculations",
+     [] { SetSiteFileAside(SitePath(kOldInn, 2), CTime(kChangeClock), WithoutCalculations()); },
+     [](const std::string&) { return std::string("all"); }},
+    {"the whole-enterprise INN change", [] { ChangeEnterpriseInn(kOldInn, kNewInn, MergeServices()); },
+     SiteOrContracts},
+};
+
+// Runs the operation in a child killed at the step; whether it ran through.
+bool RanThrough(const std::function<void()>& operation, int step) {
+  const pid_t child = fork();
+  if (child == 0) {
+    g_refusals.killAtStep = step;
+    operation();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return !WIFSIGNALED(status);
+}
+
+// The next program: one that starts on the tree, or one that takes the locks of the
+// operation's files, from a different one at each step.
+void ComeNext(const TempDir& dir, const Snapshot& before, const Snapshot& after, int step) {
+  if (step % 2 == 0) {
+    CompleteLeftChanges();
+    return;
+  }
+  std::vector<std::string> files;
+  for (const Snapshot* snapshot : {&before, &after})
+    for (const auto& [name, bytes] : *snapshot)
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".xml") == 0) files.push_back(name);
+  for (size_t i = 0; i < files.size(); ++i) {
+    FileLock lock;
+    if (LockSharedFile(lock, (dir.path() + files[(i + static_cast<size_t>(step)) % files.size()]).c_str()))
+      lock.Unlock();
+  }
+}
+
+TEST(KilledChanges, EveryStepEndsWithTheOldFilesOrTheNew) {
+  MessageRecorder boxes;
+  // The gate of a lock that a child killed as it took the lock is free after a short lease.
+  setenv("VORUN_LOCK_LEASE_MS", "100", 1);
+  for (const Scene& scene : kScenes) {
+    Snapshot before, after;
+    {
+      TempDir dir;
+      MakeTree(dir);
+      before = TakeSnapshot(dir);
+      ASSERT_TRUE(RanThrough(scene.operation, 0));
+      after = TakeSnapshot(dir);
+    }
+    ASSERT_NE(before, after) << scene.name;
+    bool ranThrough = false;
+    int step = 1;
+    for (; !ranThrough && step < 2000; ++step) {
+      SCOPED_TRACE(std::string(scene.name) + ", killed at step " + std::to_string(step));
+      TempDir dir;
+      MakeTree(dir);
+      ranThrough = RanThrough(scene.operation, step);
+      ComeNext(dir, before, after, step);
+      const Snapshot now = TakeSnapshot(dir);
+      std::set<std::string> units;
+      for (const Snapshot* snapshot : std::initializer_list<const Snapshot*>{&before, &after, &now})
+        for (const auto& [name, bytes] : *snapshot) units.insert(scene.unitOf(name));
+      bool whole = true;
+      for (const std::string& unit : units) {
+        if (unit.empty()) continue;  // a file judged by no change
+        const Snapshot part = Restricted(now, scene.unitOf, unit);
+        const bool either = part == Restricted(before, scene.unitOf, unit) || part == Restricted(after, scene.unitOf, unit);
+        EXPECT_TRUE(either) << unit << ": " << Names(part);
+        whole = whole && either;
+      }
+      const std::vector<std::string> left = ChangeLeftovers(dir, step % 2 == 0 ? "" : ".rec");
+      EXPECT_EQ(left, std::vector<std::string>{});
+      if (!whole || !left.empty()) break;
+    }
+    EXPECT_TRUE(ranThrough) << scene.name;
+    std::printf("%s: killed at each of %d steps\n", scene.name, step - 2);
+  }
+  unsetenv("VORUN_LOCK_LEASE_MS");
+}
+
+}  // namespace
