@@ -121,7 +121,8 @@ void PrepareTreasuryRefund(PaymentRecord& p) {
   p.U_IP = p.IP.IsEmpty() ? p.IP : InnOfKey(p.IP);
   p.U_KP = p.KP;
   p.U_NP = p.NP;
-  p.U_DP = p.DP;
+  // What the payment counts for goes back: a split record keeps its parts' amounts.
+  p.U_DP = p.NetAmount();
 }
 
 void CopyPrimaryImage(PaymentRecord& p) {
