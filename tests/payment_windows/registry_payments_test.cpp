@@ -218,7 +218,7 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
     const char* inn;
     const char* name;
   } cases[] = {
-      {IDC_REG_REFUND, "Свойства платежа: ВОЗВРАТ", kAlpha, "ООО Альфа"},
+      {IDC_REG_REFUND, "Свойства платежа: ВОЗВРАТ", "7707083893", "ООО Альфа"},
       {IDC_REG_WRITE_OFF, "Свойства платежа: СПИСАНИЕ", "5260000001", "Управление"},
       {IDC_REG_RTN, "Свойства платежа: Оплата в РТН", "5260000001", "Управление"},
   };
@@ -231,6 +231,7 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
         EXPECT_EQ(caption, c.caption);
         const PaymentRecord& document = *static_cast<CDlg_PaymentProps&>(shown).p_pl;
         EXPECT_EQ(document.IP, c.inn);
+        EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), c.inn);
         EXPECT_EQ(document.NP, c.name);
         EXPECT_EQ(g_Payers[0].holder, DistanceMark(0));
         D::Click(&shown, IDOK);
@@ -246,6 +247,32 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"4. Блокировано!"}));
   EXPECT_EQ(Stored(kAlpha).payments.size(), 8u);
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+// The refund names its recipient, the payer, by the INN every other document holds: so
+// it is shown and stored.
+TEST_F(RegistryPayments, ARefundStoredWithThePayersInn) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, -1);
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      auto& props = static_cast<CDlg_PaymentProps&>(shown);
+      EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), "7707083893");
+      props.p_pl->M = "22701000";
+      props.p_pl->KB = kAirKbk;
+      D::Retype(&shown, IDC_PP_NUMBER, "18");
+      D::Type(&shown, IDC_PP_PURPOSE, "Возврат переплаты");
+      D::Retype(&shown, IDC_PP_SUM, "300");
+      D::Click(&shown, IDOK);
+    });
+    D::Click(&registry, IDC_REG_REFUND);
+  });
+  const C_org stored = Stored(kAlpha);
+  ASSERT_EQ(stored.payments.size(), 9u);
+  const PaymentRecord& refund = stored.payments.back();
+  EXPECT_EQ(refund.U, 4);
+  EXPECT_EQ(refund.DS, 300);
+  EXPECT_EQ(refund.IP, "7707083893");
   EXPECT_EQ(driver.Leftovers(), "");
 }
 

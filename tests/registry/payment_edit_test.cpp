@@ -394,7 +394,7 @@ TEST(PaymentEdit, DocumentsAddedByHand) {
   const PaymentRecord refund = NewPaymentDocument(4, payer, Own(), january);
   EXPECT_EQ(refund.U, 4);
   EXPECT_EQ(refund.YR, 0);
-  EXPECT_EQ(refund.IP, "007707083893");
+  EXPECT_EQ(refund.IP, "7707083893") << "the INN, not the payer key";
   EXPECT_EQ(refund.KP, "770701001");
   EXPECT_EQ(refund.NP, "ООО Альфа");
   for (uint16_t kind : {6, 101}) {

@@ -253,7 +253,8 @@ PaymentRecord NewPaymentDocument(uint16_t kind, const C_org& payer, const PodrIn
   p.K = payer.KPP;
   p.plat_inn = payer.INN;
   const bool refund = kind == 4;
-  p.IP = refund ? payer.INN : own.inn_ubp;
+  // A refund's recipient is the payer, by its INN as every document names it, not its key.
+  p.IP = refund ? ShownInn(payer.INN) : own.inn_ubp;
   p.KP = refund ? payer.KPP : own.kpp_ubp;
   p.NP = refund ? payer.N : own.ubp_name;
   return p;
