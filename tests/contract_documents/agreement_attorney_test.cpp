@@ -1,5 +1,7 @@
 // The additional agreement and the two powers of attorney.
 
+#include <functional>
+
 #include "contract_documents_test.h"
 #include "refbooks/podr_info.h"
 
@@ -61,6 +63,57 @@ TEST_F(AgreementAttorneyTest, AnEmptyRepresentativesClauseIsLeftOut) {
     const std::string printed = form.PrintedText();
     EXPECT_NE(printed.find(c.opening), std::string::npos) << c.opening << "\n" << printed;
     EXPECT_EQ(printed.find(" ,"), std::string::npos) << printed;
+  }
+  _PODRINFO = saved;
+}
+
+// The same rule in every document that names the client's representative: its head
+// tables (act, protocol, act with protocol, contract) and its paragraphs (the powers of
+// attorney) print no "в лице" without a name and no "действующего на основании" without
+// the name or the basis; read back as printed.
+TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
+  _DOG_REC dog = Contract();
+  dog.d = dog.ed = 1;
+  dog.edn = "12";
+  dog.edd = CTime(2021, 2, 1, 0, 0, 0);
+  dog.plata_v = {PayDoc(1, 1, 100)};
+  const struct {
+    const char* what;
+    std::function<void()> print;
+  } documents[] = {
+      {"акт", [&] { dog.PrintAct(0); }},
+      {"протокол", [&] { dog.PrintProtocol(0); }},
+      {"акт с протоколом", [&] { dog.PrintActWithProtocol(0); }},
+      {"договор", [&] { dog.PrintContract(); }},
+      {"доверенность", [&] { dog.PrintPowerOfAttorney(""); }},
+      {"доверенность ЭЦП", [&] { dog.PrintPowerOfAttorneyEcp(); }},
+  };
+  const struct {
+    const char *position, *name, *basis;
+  } cases[] = {{"", "", ""},
+               {"Генерального директора", "", "Устава"},
+               {"Генерального директора", "Иванова Ивана Ивановича", ""},
+               {"", "Иванова Ивана Ивановича", "Устава"}};
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  for (const auto& c : cases) {
+    dog.org_ruk_dol = c.position;
+    dog.org_ruk_name_rp = c.name;
+    dog.org_ruk_osn = c.basis;
+    const bool named = *c.name != 0, based = named && *c.basis != 0;
+    for (const auto& d : documents) {
+      ShownForm form(ShownOne(d.print));
+      // The lines run on as one text, blanks between columns as one.
+      std::string printed;
+      for (const char ch : form.PrintedText())
+        if (ch != ' ' && ch != '\n') printed += ch;
+        else if (!printed.empty() && printed.back() != ' ') printed += ' ';
+      const std::string label = std::string(d.what) + " [" + c.position + "|" + c.name + "|" + c.basis + "]\n";
+      EXPECT_EQ(printed.find("в лице") != std::string::npos, named) << label << printed;
+      EXPECT_EQ(printed.find("действующего на основании") != std::string::npos, based) << label << printed;
+      if (named) EXPECT_NE(printed.find(c.name), std::string::npos) << label << printed;
+      EXPECT_EQ(printed.find(" ,"), std::string::npos) << label << printed;
+    }
   }
   _PODRINFO = saved;
 }
