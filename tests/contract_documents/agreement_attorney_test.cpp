@@ -118,6 +118,21 @@ TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
   _PODRINFO = saved;
 }
 
+// A power of attorney names its attorney, the office, and the ordinary one leaves its
+// date to be written when it is signed: one without a date is void.
+TEST_F(AgreementAttorneyTest, PowersOfAttorneyNameTheAttorneyAndHoldADate) {
+  _DOG_REC dog = Contract();
+  dog.d = dog.ed = 1;
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  const std::string ordinary = ShownForm(ShownOne([&] { dog.PrintPowerOfAttorney(""); })).BodyText();
+  EXPECT_NE(ordinary.find("ДОВЕРЕННОСТЬ\n\"___\" __________ 20__ г.\n"), std::string::npos) << ordinary;
+  EXPECT_NE(ordinary.find("доверяет ООО Эколог (Исполнителю) представлять"), std::string::npos) << ordinary;
+  const std::string ecp = ShownForm(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); })).BodyText();
+  EXPECT_NE(ecp.find("уполномочивает ООО Эколог (Исполнителя) подписывать"), std::string::npos) << ecp;
+  _PODRINFO = saved;
+}
+
 TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {
   _DOG_REC dog = Contract();
   dog.org_name = "ООО \"Волга\"";
