@@ -37,42 +37,13 @@ TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortNam
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в списке типов договоров!"});
 }
 
-// The client's representative without a name leaves the agreement's opening without its
-// clause, without a basis without the basis, without a position with the name alone;
-// read back as printed.
-TEST_F(AgreementAttorneyTest, AnEmptyRepresentativesClauseIsLeftOut) {
-  _DOG_REC dog = Contract();
-  dog.org_name = "ООО \"Волга\"";
-  const struct {
-    const char *position, *name, *basis, *opening;
-  } cases[] = {
-      {"", "", "", "ООО \"Волга\" и ООО"},
-      {"Генерального директора", "", "Устава", "ООО \"Волга\" и ООО"},
-      {"Генерального директора", "Иванова Ивана Ивановича", "",
-       "ООО \"Волга\", в лице Генерального директора Иванова Ивана Ивановича, и ООО"},
-      {"", "Иванова Ивана Ивановича", "Устава",
-       "ООО \"Волга\", в лице Иванова Ивана Ивановича, действующего на основании Устава, и ООО"},
-  };
-  const PodrInfo saved = _PODRINFO;
-  _PODRINFO.ubp_name = "ООО Эколог";
-  for (const auto& c : cases) {
-    dog.org_ruk_dol = c.position;
-    dog.org_ruk_name_rp = c.name;
-    dog.org_ruk_osn = c.basis;
-    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
-    const std::string printed = form.PrintedText();
-    EXPECT_NE(printed.find(c.opening), std::string::npos) << c.opening << "\n" << printed;
-    EXPECT_EQ(printed.find(" ,"), std::string::npos) << printed;
-  }
-  _PODRINFO = saved;
-}
-
-// The same rule in every document that names the client's representative: its head
-// tables (act, protocol, act with protocol, contract) and its paragraphs (the powers of
-// attorney) print no "в лице" without a name and no "действующего на основании" without
-// the name or the basis; read back as printed.
+// Every document that names the client's representative, in its head tables (act,
+// protocol, act with protocol, contract) or its paragraphs (the agreement, the powers of
+// attorney), prints no "в лице" without a name and no "действующего на основании" without
+// the name or the basis, and a name without a position alone; read back as printed.
 TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
   _DOG_REC dog = Contract();
+  dog.org_name = "ООО \"Волга\"";
   dog.d = dog.ed = 1;
   dog.edn = "12";
   dog.edd = CTime(2021, 2, 1, 0, 0, 0);
@@ -87,13 +58,18 @@ TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
       {"договор", [&] { dog.PrintContract(); }},
       {"доверенность", [&] { dog.PrintPowerOfAttorney(""); }},
       {"доверенность ЭЦП", [&] { dog.PrintPowerOfAttorneyEcp(); }},
+      {"соглашение", [&] { dog.PrintAddAgreement(); }},
   };
   const struct {
-    const char *position, *name, *basis;
-  } cases[] = {{"", "", ""},
-               {"Генерального директора", "", "Устава"},
-               {"Генерального директора", "Иванова Ивана Ивановича", ""},
-               {"", "Иванова Ивана Ивановича", "Устава"}};
+    const char *position, *name, *basis, *opening;  // the agreement's
+  } cases[] = {
+      {"", "", "", "ООО \"Волга\" и ООО"},
+      {"Генерального директора", "", "Устава", "ООО \"Волга\" и ООО"},
+      {"Генерального директора", "Иванова Ивана Ивановича", "",
+       "ООО \"Волга\", в лице Генерального директора Иванова Ивана Ивановича, и ООО"},
+      {"", "Иванова Ивана Ивановича", "Устава",
+       "ООО \"Волга\", в лице Иванова Ивана Ивановича, действующего на основании Устава, и ООО"},
+  };
   const PodrInfo saved = _PODRINFO;
   _PODRINFO.ubp_name = "ООО Эколог";
   for (const auto& c : cases) {
@@ -113,6 +89,7 @@ TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
       EXPECT_EQ(printed.find("действующего на основании") != std::string::npos, based) << label << printed;
       if (named) EXPECT_NE(printed.find(c.name), std::string::npos) << label << printed;
       EXPECT_EQ(printed.find(" ,"), std::string::npos) << label << printed;
+      if (&d == &documents[std::size(documents) - 1]) EXPECT_NE(printed.find(c.opening), std::string::npos) << printed;
     }
   }
   _PODRINFO = saved;

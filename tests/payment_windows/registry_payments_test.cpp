@@ -31,6 +31,16 @@ class RegistryPayments : public RegistryTest {
     _PODRINFO.ubp_name = "Управление";
   }
   ~RegistryPayments() override { _PODRINFO = own_; }
+  // A new document of the properties window completed as the user types it, and kept.
+  static void CompleteDocument(CDialog& shown, const char* number, const char* purpose, const char* amount) {
+    auto& props = static_cast<CDlg_PaymentProps&>(shown);
+    props.p_pl->M = "22701000";
+    props.p_pl->KB = kAirKbk;
+    D::Retype(&shown, IDC_PP_NUMBER, number);
+    D::Type(&shown, IDC_PP_PURPOSE, purpose);
+    D::Retype(&shown, IDC_PP_SUM, amount);
+    D::Click(&shown, IDOK);
+  }
   // Registry 0 with every payer found, the first chosen, and then its payment row.
   void Choose(CDlg_Registry& registry, int payment) {
     D::Click(&registry, IDC_REG_FIND);
@@ -182,15 +192,9 @@ TEST_F(RegistryPayments, AdvanceOfRoleThreeButNoRefund) {
     D::Click(&registry, IDC_REG_REFUND);
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{kRightsText}));
     driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
-      auto& props = static_cast<CDlg_PaymentProps&>(shown);
       EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), "5260000001");
       EXPECT_EQ(shown.IsDlgButtonChecked(IDC_PP_FIXED), BST_CHECKED);
-      props.p_pl->M = "22701000";
-      props.p_pl->KB = kAirKbk;
-      D::Retype(&shown, IDC_PP_NUMBER, "17");
-      D::Type(&shown, IDC_PP_PURPOSE, "Аванс");
-      D::Retype(&shown, IDC_PP_SUM, "1500,50");
-      D::Click(&shown, IDOK);
+      CompleteDocument(shown, "17", "Аванс", "1500,50");
     });
     D::Click(&registry, IDC_REG_ADVANCE);
     EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 9);
@@ -256,14 +260,8 @@ TEST_F(RegistryPayments, ARefundStoredWithThePayersInn) {
   RunRegistry([&](CDlg_Registry& registry) {
     Choose(registry, -1);
     driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
-      auto& props = static_cast<CDlg_PaymentProps&>(shown);
       EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), "7707083893");
-      props.p_pl->M = "22701000";
-      props.p_pl->KB = kAirKbk;
-      D::Retype(&shown, IDC_PP_NUMBER, "18");
-      D::Type(&shown, IDC_PP_PURPOSE, "Возврат переплаты");
-      D::Retype(&shown, IDC_PP_SUM, "300");
-      D::Click(&shown, IDOK);
+      CompleteDocument(shown, "18", "Возврат переплаты", "300");
     });
     D::Click(&registry, IDC_REG_REFUND);
   });
