@@ -123,6 +123,7 @@ class MainWindowHost : public WorkspaceHost {
 int MainWindowHost::OpenAirInventory(EnterpriseData& site, bool from_card, int16_t year) {
   CDlg_InventoryStat window(p_MainDlg);
   window.m_inventory = site.INV;
+  window.m_strPayerKey = site.INN;
   if (window.m_inventory.empty()) window.m_inventory.push_back(NewInventoryYear(year));
   window.m_nOpenYear = static_cast<uint16_t>(year);
   window.m_bPaymentAllowed = from_card ? 0 : 1;

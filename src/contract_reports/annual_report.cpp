@@ -178,7 +178,7 @@ std::vector<_YEAR_OTV_GROUP> CollectAnnualGroups(const ContractReportBase& base,
 
 void MakeAnnualReport(const ContractReportBase& base, int16_t year, int16_t userId, int32_t typeId,
                       int32_t subdivision) {
-  SayWhenNoContractSelected(base, {CTime(), CTime(), userId, typeId, subdivision});
+  if (SaidNoContractSelected(base, {CTime(), CTime(), userId, typeId, subdivision})) return;
   const std::vector<_YEAR_OTV_GROUP> groups = CollectAnnualGroups(base, year, userId, typeId, subdivision);
   const long end = BlocksEnd(groups);
   ReportSheet sheet(end, kColumns);

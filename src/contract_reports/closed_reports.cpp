@@ -171,7 +171,7 @@ bool SelectPaidLines(const ContractReportBase& base, const ContractReportFilter&
 }
 
 void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
-  SayWhenNoContractSelected(base, filter);
+  if (SaidNoContractSelected(base, filter)) return;
   ClosedLines result;
   progress.Open(ContractReportFrame::ItemsTitle(base.dog_v.size()));
   const bool collected = SelectClosedLines(base, filter, progress, result);
@@ -196,7 +196,7 @@ void ClosedSumsReport(const ContractReportBase& base, const ContractReportFilter
 }
 
 void PaymentsReport(const ContractReportBase& base, const ContractReportFilter& filter, BulkProgress& progress) {
-  SayWhenNoContractSelected(base, filter);
+  if (SaidNoContractSelected(base, filter)) return;
   ClosedLines result;
   progress.Open(ContractReportFrame::ItemsTitle(base.dog_v.size()));
   const bool collected = SelectPaidLines(base, filter, progress, result);

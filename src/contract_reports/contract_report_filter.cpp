@@ -82,8 +82,10 @@ CString NothingSelectedText(const ContractReportBase& base, const ContractReport
   return kNoData + reason;
 }
 
-void SayWhenNoContractSelected(const ContractReportBase& base, const ContractReportFilter& filter) {
+bool SaidNoContractSelected(const ContractReportBase& base, const ContractReportFilter& filter) {
   using namespace contract_report_filter;
   const CString reason = NoContractReason(base, filter, FilterParts::All);
-  if (!reason.IsEmpty()) AfxMessageBox(kNoData + reason);
+  if (reason.IsEmpty()) return false;
+  AfxMessageBox(kNoData + reason);
+  return true;
 }

@@ -34,6 +34,6 @@ enum class FilterParts { All, SubdivisionAndPeriod };
 // subdivisions the base holds; else that the period holds nothing.
 CString NothingSelectedText(const ContractReportBase& base, const ContractReportFilter& filter,
                             FilterParts parts = FilterParts::All);
-// The same, shown, when no contract passes the subdivision, the type and the person: the
-// reports of totals say it before their sheet of zeros.
-void SayWhenNoContractSelected(const ContractReportBase& base, const ContractReportFilter& filter);
+// The same, shown, when no contract passes the subdivision, the type and the person:
+// true after the word, and the report of totals makes no sheet of zeros behind it.
+[[nodiscard]] bool SaidNoContractSelected(const ContractReportBase& base, const ContractReportFilter& filter);

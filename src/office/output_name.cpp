@@ -33,6 +33,13 @@ CString OutputName(const char* form, const CString& payerKey, const CString& num
   return name;
 }
 
+CString FormPeriodText(int year, int quarter) {
+  CString period;
+  if (quarter >= 1 && quarter <= 4) period.Format("%d %dкв", year, quarter);
+  else period.Format("%d год", year);
+  return period;
+}
+
 void ShowWorkbook(COleDispatchDriver& application, const CString& name) {
   // The name is for this workbook alone, also when the spreadsheet refuses to show it.
   struct NextName {

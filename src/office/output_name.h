@@ -16,6 +16,9 @@ class COleDispatchDriver;
 // Windows share refuses (":*?\"<>|") are left out.
 CString OutputName(const char* form, const CString& payerKey = CString(), const CString& number = CString(),
                    CTime date = CTime());
+// The period in a printed form's name: the year and its quarter ("2024 1кв"), or "год"
+// for the whole year (quarter 5, or 0 where no quarter is chosen).
+CString FormPeriodText(int year, int quarter);
 // Makes the spreadsheet visible: the workbook it shows is named so, else after what it
 // is, "Отчет" and the day.
 void ShowWorkbook(COleDispatchDriver& application, const CString& name);

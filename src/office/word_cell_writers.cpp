@@ -38,6 +38,12 @@ void WordPutCellRow1(WordDriver& table, CString text, int column, int fitLength,
   PutCell(table, text, column, 1, fitLength, Fit::kOnlyLonger, 0, 0, 0, newParagraph);
 }
 
+void WordClearCell(WordDriver& table, int column, int row) {
+  WordDriver cell(WordDispCell(table, row, column));
+  WordDriver range(WordDispGet0(cell));
+  WordDispSetText(range, "");
+}
+
 void WordPutCharsInCells(WordDriver& table, CString text, int startColumn, int row) {
   WordDriver columns(WordDispGet100(table));
   const int available = static_cast<int>(WordDispGetCount(columns)) - startColumn + 1;

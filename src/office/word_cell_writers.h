@@ -9,6 +9,8 @@
 void WordPutCell(WordDriver& table, CString text, int column, int row, int fitLength, int bold, int italic,
                  int underline, unsigned char newParagraph);
 void WordPutCellRow1(WordDriver& table, CString text, int column, int fitLength, unsigned char newParagraph);
+// Empties a cell of the table: a label of the template that is not to be printed.
+void WordClearCell(WordDriver& table, int column, int row);
 // One character per cell from startColumn on; what does not fit is dropped after a message.
 void WordPutCharsInCells(WordDriver& table, CString text, int startColumn, int row);
 

@@ -177,7 +177,8 @@ class C_org {
   KindSums SumByKind(int16_t year, int16_t quarter, CString oktmo) const;
   ThreeYearSums SumThreeYears(int16_t year, int16_t usePeriodRule, CString oktmo, CString kbk) const;
   ThreeYearSums SumThreeYearsByDate(int16_t year, CString oktmo, CString kbk) const;
-  // One row per budget recipient: values 1-3 DP of Y, Y-1, Y-2, values 4-6 minus DS;
+  // One row per budget recipient: values 1-3 what came in in Y, Y-1, Y-2 (the net
+  // amounts, a refund's taken out), values 4-6 minus what the refunds gave back;
   // text 6 the formation's OKTMO (eight characters), text 7 its name. A row of a key
   // already met is found through the index when one is given (the position of each
   // key's row, kept with the rows), else by a scan from the first row. The index also

@@ -137,6 +137,18 @@ struct PaymentRecord {
   // The kind of KB; 0 for an unconfirmed notice (kind 2).
   PaymentKind KbkPaymentKind() const;
 
+  // ---- What the record's amount counts for ----
+  // A record split (DS the amounts split off it) counts what it kept, each part split off
+  // it (PID its ID) its own DP, a refund (DP 0, DS what went back) minus what went back.
+  double NetAmount() const { return DP - DS; }
+  bool IsSplitPart() const { return !PID.IsEmpty(); }
+  // What the record's payment order brought the treasury, once: the order's amount (as
+  // received, before its last correction, when corrected) on the record split, nothing
+  // on its parts, whose money came with it; nothing on a refund.
+  double TreasuryAmount() const { return IsSplitPart() ? 0.0 : DPO > 0 ? DPO : DP; }
+  // What went back to the payer: a refund's DS (a split record's DS went into its parts).
+  double RefundAmount() const { return U == 4 ? DS : 0.0; }
+
   // ---- The payment period (year and quarter the payment counts for) ----
   // Status: 0 KV/YR set but out of range, 1 KV/YR set and paid by the deadline (or a
   // refund, with its calendar quarter), 2 KV/YR set and paid late, 3 worked out from

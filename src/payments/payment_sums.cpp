@@ -19,8 +19,6 @@ bool Counts(const PaymentRecord& p, const CString& oktmo, const CString* kbk) {
   return true;
 }
 
-double Net(const PaymentRecord& p) { return p.DP - p.DS; }
-
 // (YR, KV) when both are set, else the period rule; year 0 when none.
 void PeriodOf(const PaymentRecord& p, uint16_t& year, uint16_t& quarter) {
   if (p.YR != 0 && p.KV != 0) {
@@ -50,12 +48,12 @@ double C_org::SumForQuarter(int16_t year, int16_t quarter, int16_t usePeriodRule
     if (p.KbkPaymentKind() == 0 || p.OD == 1) continue;
     if (kind != 0 && p.KbkPaymentKind() != kind) continue;
     if (p.YR != 0 && p.KV != 0) {
-      if (p.YR == year && p.KV == quarter) sum += payment_sums::Net(p);
+      if (p.YR == year && p.KV == quarter) sum += p.NetAmount();
     } else if (usePeriodRule) {
       uint16_t y = 0, q = 0;
       payment_sums::PeriodOf(p, y, q);
       if (y != 0 && y == static_cast<uint16_t>(year) && q == static_cast<uint16_t>(quarter))
-        sum += payment_sums::Net(p);
+        sum += p.NetAmount();
     }
   }
   return sum;
@@ -70,16 +68,16 @@ QuarterSums C_org::SumByQuarter(int16_t year, int16_t usePeriodRule, CString okt
       y = static_cast<uint16_t>(p.YR);
       q = static_cast<uint16_t>(p.KV);
     } else if (!usePeriodRule) {
-      sums.no_period += payment_sums::Net(p);
+      sums.no_period += p.NetAmount();
       continue;
     } else {
       payment_sums::PeriodOf(p, y, q);
       if (y == 0) {
-        sums.no_period += payment_sums::Net(p);
+        sums.no_period += p.NetAmount();
         continue;
       }
     }
-    if (y == static_cast<uint16_t>(year) && q >= 1 && q <= 4) sums.quarter[q - 1] += payment_sums::Net(p);
+    if (y == static_cast<uint16_t>(year) && q >= 1 && q <= 4) sums.quarter[q - 1] += p.NetAmount();
   }
   sums.total = sums.quarter[0] + sums.quarter[1] + sums.quarter[2] + sums.quarter[3];
   return sums;
@@ -92,7 +90,7 @@ KindSums C_org::SumByKind(int16_t year, int16_t quarter, CString oktmo) const {
     uint16_t y = 0, q = 0;
     payment_sums::PeriodOf(p, y, q);
     if (y == 0) {
-      sums.no_period += payment_sums::Net(p);
+      sums.no_period += p.NetAmount();
       continue;
     }
     if (y != static_cast<uint16_t>(year) || (quarter != 0 && q != static_cast<uint16_t>(quarter))) continue;
@@ -105,7 +103,7 @@ KindSums C_org::SumByKind(int16_t year, int16_t quarter, CString oktmo) const {
       case 5: slot = 4; break;
       default: break;  // the general code counts nowhere
     }
-    if (slot >= 0) sums.kind[slot] += payment_sums::Net(p);
+    if (slot >= 0) sums.kind[slot] += p.NetAmount();
   }
   for (double value : sums.kind) sums.total += value;
   return sums;
@@ -125,7 +123,7 @@ ThreeYearSums C_org::SumThreeYears(int16_t year, int16_t usePeriodRule, CString 
       if (recordYear == 0) continue;
     }
     const int slot = payment_sums::YearSlot(recordYear, year);
-    if (slot >= 0) sums.year[slot] += payment_sums::Net(p);
+    if (slot >= 0) sums.year[slot] += p.NetAmount();
   }
   return sums;
 }
@@ -136,7 +134,7 @@ ThreeYearSums C_org::SumThreeYearsByDate(int16_t year, CString oktmo, CString kb
   for (const PaymentRecord& p : payments) {
     if (!payment_sums::Counts(p, oktmo, filter)) continue;
     const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year);
-    if (slot >= 0) sums.year[slot] += payment_sums::Net(p);
+    if (slot >= 0) sums.year[slot] += p.NetAmount();
   }
   return sums;
 }
@@ -185,11 +183,13 @@ void C_org::SumByBudgetRecipient(int16_t year, std::vector<ReportRow>& rows, CSt
       index->row_of_code.emplace(p.M.str(), at);
     }
     // The payment's six values (a year outside the three leaves them 0.0): a new row
-    // takes them, a row met before adds them, zeros too, as a sum of rows would.
+    // takes them, a row met before adds them, zeros too, as a sum of rows would. What
+    // came in is what the record counts for, a split record's DS gone to its parts and
+    // counted there; what went back is a refund's.
     double values[6] = {};
     if (const int slot = payment_sums::YearSlot(payment_sums::DateYear(p), year); slot >= 0) {
-      values[slot] = p.DP;
-      values[3 + slot] = -p.DS;
+      values[slot] = p.NetAmount() + p.RefundAmount();
+      values[3 + slot] = -p.RefundAmount();
     }
     double* amount = rows[at].amount;
     for (int i = 0; i < 6; ++i) amount[i] = added ? values[i] : amount[i] + values[i];

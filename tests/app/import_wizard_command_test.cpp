@@ -56,5 +56,5 @@ TEST(ImportWizardCommand, ReimportRunsTheSingleObjectMode) {
     EXPECT_EQ(applied[0].OBJ.OTP_v.size(), 2u);
     main.p_USER = nullptr;
   });
-  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Импорт завершен.\n\nИмпортировано:\n\n-1 объектов\n-1 отчетов"});
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Импорт завершен.\n\nИмпортировано:\n\nобъектов: 1\nотчетов: 1"});
 }

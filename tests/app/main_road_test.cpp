@@ -171,7 +171,7 @@ TEST_F(MainRoad, FromTheLoginToTheDataKeptAfterReopening) {
     D::Click(&periods, IDC_RP_PRINT_FULL);
     ASSERT_EQ(g_roadDocuments.size(), 1u);
     EXPECT_EQ(std::filesystem::path(g_roadDocuments[0]).filename().string(),
-              reinterpret_cast<const char*>(u8"Расчет платы 2024 год.doc"));
+              reinterpret_cast<const char*>(u8"Расчет платы 2024 год 5260000019.doc"));
     EXPECT_GT(std::filesystem::file_size(g_roadDocuments[0]), 0u);
 
     // The exchange file and the personal-account declaration are well-formed XML.

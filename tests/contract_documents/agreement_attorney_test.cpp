@@ -1,5 +1,7 @@
 // The additional agreement and the two powers of attorney.
 
+#include <functional>
+
 #include "contract_documents_test.h"
 #include "refbooks/podr_info.h"
 
@@ -35,14 +37,31 @@ TEST_F(AgreementAttorneyTest, AgreementOfEveryTypeFromOneTemplateWithTheShortNam
   EXPECT_EQ(messages.texts, std::vector<std::string>{"Ошибка позиционирования в списке типов договоров!"});
 }
 
-// The client's representative without a name leaves the agreement's opening without its
-// clause, without a basis without the basis, without a position with the name alone;
-// read back as printed.
-TEST_F(AgreementAttorneyTest, AnEmptyRepresentativesClauseIsLeftOut) {
+// Every document that names the client's representative, in its head tables (act,
+// protocol, act with protocol, contract) or its paragraphs (the agreement, the powers of
+// attorney), prints no "в лице" without a name and no "действующего на основании" without
+// the name or the basis, and a name without a position alone; read back as printed.
+TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
   _DOG_REC dog = Contract();
   dog.org_name = "ООО \"Волга\"";
+  dog.d = dog.ed = 1;
+  dog.edn = "12";
+  dog.edd = CTime(2021, 2, 1, 0, 0, 0);
+  dog.plata_v = {PayDoc(1, 1, 100)};
   const struct {
-    const char *position, *name, *basis, *opening;
+    const char* what;
+    std::function<void()> print;
+  } documents[] = {
+      {"акт", [&] { dog.PrintAct(0); }},
+      {"протокол", [&] { dog.PrintProtocol(0); }},
+      {"акт с протоколом", [&] { dog.PrintActWithProtocol(0); }},
+      {"договор", [&] { dog.PrintContract(); }},
+      {"доверенность", [&] { dog.PrintPowerOfAttorney(""); }},
+      {"доверенность ЭЦП", [&] { dog.PrintPowerOfAttorneyEcp(); }},
+      {"соглашение", [&] { dog.PrintAddAgreement(); }},
+  };
+  const struct {
+    const char *position, *name, *basis, *opening;  // the agreement's
   } cases[] = {
       {"", "", "", "ООО \"Волга\" и ООО"},
       {"Генерального директора", "", "Устава", "ООО \"Волга\" и ООО"},
@@ -57,11 +76,37 @@ TEST_F(AgreementAttorneyTest, AnEmptyRepresentativesClauseIsLeftOut) {
     dog.org_ruk_dol = c.position;
     dog.org_ruk_name_rp = c.name;
     dog.org_ruk_osn = c.basis;
-    ShownForm form(ShownOne([&] { dog.PrintAddAgreement(); }));
-    const std::string printed = form.PrintedText();
-    EXPECT_NE(printed.find(c.opening), std::string::npos) << c.opening << "\n" << printed;
-    EXPECT_EQ(printed.find(" ,"), std::string::npos) << printed;
+    const bool named = *c.name != 0, based = named && *c.basis != 0;
+    for (const auto& d : documents) {
+      ShownForm form(ShownOne(d.print));
+      // The lines run on as one text, blanks between columns as one.
+      std::string printed;
+      for (const char ch : form.PrintedText())
+        if (ch != ' ' && ch != '\n') printed += ch;
+        else if (!printed.empty() && printed.back() != ' ') printed += ' ';
+      const std::string label = std::string(d.what) + " [" + c.position + "|" + c.name + "|" + c.basis + "]\n";
+      EXPECT_EQ(printed.find("в лице") != std::string::npos, named) << label << printed;
+      EXPECT_EQ(printed.find("действующего на основании") != std::string::npos, based) << label << printed;
+      if (named) EXPECT_NE(printed.find(c.name), std::string::npos) << label << printed;
+      EXPECT_EQ(printed.find(" ,"), std::string::npos) << label << printed;
+      if (&d == &documents[std::size(documents) - 1]) EXPECT_NE(printed.find(c.opening), std::string::npos) << printed;
+    }
   }
+  _PODRINFO = saved;
+}
+
+// A power of attorney names its attorney, the office, and the ordinary one leaves its
+// date to be written when it is signed: one without a date is void.
+TEST_F(AgreementAttorneyTest, PowersOfAttorneyNameTheAttorneyAndHoldADate) {
+  _DOG_REC dog = Contract();
+  dog.d = dog.ed = 1;
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_name = "ООО Эколог";
+  const std::string ordinary = ShownForm(ShownOne([&] { dog.PrintPowerOfAttorney(""); })).BodyText();
+  EXPECT_NE(ordinary.find("ДОВЕРЕННОСТЬ\n\"___\" __________ 20__ г.\n"), std::string::npos) << ordinary;
+  EXPECT_NE(ordinary.find("доверяет ООО Эколог (Исполнителю) представлять"), std::string::npos) << ordinary;
+  const std::string ecp = ShownForm(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); })).BodyText();
+  EXPECT_NE(ecp.find("уполномочивает ООО Эколог (Исполнителя) подписывать"), std::string::npos) << ecp;
   _PODRINFO = saved;
 }
 

@@ -2,6 +2,7 @@
 // documents print it.
 
 #include "contract_documents_test.h"
+#include "refbooks/podr_info.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ using contract_documents_test::ContractDocumentsTest;
 class VatDocumentsTest : public ContractDocumentsTest {};
 
 TEST_F(VatDocumentsTest, VatInvoiceCellsByTheKindOfPayment) {
+  const PodrInfo saved = _PODRINFO;
+  _PODRINFO.ubp_ruk = "Сидоров С. С.";
   _DOG_REC dog = Contract();
   dog.plata_v = {PayDoc(1, 1, 100), PayDoc(1, 2, 100), PayDoc(0, 7, 100)};
   for (_PLATA_REC& doc : dog.plata_v) {
@@ -38,7 +41,12 @@ TEST_F(VatDocumentsTest, VatInvoiceCellsByTheKindOfPayment) {
     EXPECT_EQ(form.Cell(3, 0, 4, 5), Money("33", "33").GetString());
     for (int row : {4, 5})
       for (int column : {6, 10}) EXPECT_EQ(form.Cell(3, 0, row, column), Money("100", "00").GetString());
+    // Signed by the office's head, who is named.
+    EXPECT_NE(form.BodyText().find("Руководитель организации ____________________ Сидоров С. С.\n"),
+              std::string::npos)
+        << form.BodyText();
   }
+  _PODRINFO = saved;
   EXPECT_TRUE(messages.texts.empty());
 }
 

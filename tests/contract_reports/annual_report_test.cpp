@@ -123,10 +123,14 @@ TEST_F(AnnualReport, Filters) {
 }
 
 TEST_F(AnnualReport, EmptyWorkbook) {
+  // No person chosen is said, and no sheet of zeros follows the word.
   MakeAnnualReport(Base(), 2024, -1, 3000, -1);
+  EXPECT_TRUE(g_shownReports.empty());
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nНе выбран исполнитель (поле «Исп.»)."});
+  MakeAnnualReport(Base(), 2030, 3000, 3000, -1);
   const auto book = Shown();
   ASSERT_TRUE(book);
-  EXPECT_EQ(RowOf(*book, 1, 1), std::vector<std::string>{"Отчетный год: 2024"});
+  EXPECT_EQ(RowOf(*book, 1, 1), std::vector<std::string>{"Отчетный год: 2030"});
   EXPECT_EQ(RowOf(*book, 2, 4), (std::vector<std::string>{"Месяц:", "1", "", "2"}));
   EXPECT_EQ(CellOf(book->sheet, "X2"), "12");
   EXPECT_EQ(RowOf(*book, 3, 4), (std::vector<std::string>{"", "сумма", "шт.", "сумма"}));

@@ -131,10 +131,13 @@ TEST_F(ClosedReports, FiltersTakeEqualIds) {
 
 TEST_F(ClosedReports, EmptyClosedWorkbook) {
   StopAfter all(100);
-  ClosedSumsReport(ContractReportBase{}, ContractReportsTest::March(), all);
+  ContractReportFilter later = ContractReportsTest::March();
+  later.from = CTime(2030, 3, 10, 0, 0, 0);
+  later.to = CTime(2030, 3, 20, 0, 0, 0);
+  ClosedSumsReport(Mixed(), later, all);
   const auto book = Shown();
   ASSERT_TRUE(book);
-  EXPECT_EQ(RowOf(*book, 1, 2), (std::vector<std::string>{"Период:", "10.03.2024 -- 20.03.2024"}));
+  EXPECT_EQ(RowOf(*book, 1, 2), (std::vector<std::string>{"Период:", "10.03.2030 -- 20.03.2030"}));
   EXPECT_EQ(RowOf(*book, 2, 2), (std::vector<std::string>{"Исполнитель:", "Все исполнители"}));
   EXPECT_EQ(RowOf(*book, 4, 2), (std::vector<std::string>{"0", "закрыто всего"}));
   EXPECT_EQ(RowOf(*book, 12, 5), (std::vector<std::string>{"0", "закрыто", "", "0", "платежей"}));
@@ -210,26 +213,30 @@ TEST_F(ClosedReports, PaymentsWorkbook) {
             "Оплаты по договорам от " + std::string(CTime::GetCurrentTime().Format("%d.%m.%Y")) + ".xlsx");
 }
 
-TEST_F(ClosedReports, PersonWithoutLinesAndCancel) {
-  ContractReportFilter filter = ContractReportsTest::March();
-  filter.person = 7;
+// A base or a filter that leaves no contract is said, and the word is the report: no
+// sheet of zeros comes behind it.
+TEST_F(ClosedReports, NoContractIsSaidAndNoSheetFollows) {
   StopAfter all(100);
+  ContractReportFilter filter = ContractReportsTest::March();
+  ClosedSumsReport(ContractReportBase{}, filter, all);
+  PaymentsReport(ContractReportBase{}, filter, all);
+  filter.person = 7;
+  ClosedSumsReport(Mixed(), filter, all);
   PaymentsReport(Mixed(), filter, all);
-  auto book = Shown();
-  ASSERT_TRUE(book);
-  EXPECT_EQ(RowOf(*book, 2, 2), (std::vector<std::string>{"Исполнитель:", ""}));
-  EXPECT_EQ(CellOf(book->sheet, "A11"), "");
-  book.reset();
-  g_shownReports.clear();
+  EXPECT_TRUE(g_shownReports.empty());
+  const std::string noContracts = "Данные отсутствуют!\n\nВ базе нет договоров.";
+  const std::string noPerson = "Данные отсутствуют!\n\nНет договоров и документов выбранного исполнителя (поле «Исп.»).";
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{noContracts, noContracts, noPerson, noPerson}));
+}
 
+// A stopped pass shows nothing.
+TEST_F(ClosedReports, Cancel) {
   StopAfter firstPass(1);  // one contract: the second pass is stopped
   ClosedSumsReport(Mixed(), ContractReportsTest::March(), firstPass);
   StopAfter none(0);
   PaymentsReport(Mixed(), ContractReportsTest::March(), none);
   EXPECT_TRUE(g_shownReports.empty());
-  // The sheet of the person without lines came with the word of the filter.
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Данные отсутствуют!\n\nНет договоров и документов выбранного "
-                                                     "исполнителя (поле «Исп.»)."});
+  EXPECT_TRUE(messages.texts.empty());
 }
 
 }  // namespace closed_reports_test

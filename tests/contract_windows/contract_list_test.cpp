@@ -104,6 +104,34 @@ TEST_F(ContractListTest, RowsOfContractsAndTheirKinds) {
   });
 }
 
+// The amounts of nine digits are seen whole, the contract's and its payment documents',
+// with the list view's margins on both sides of the cell.
+TEST_F(ContractListTest, NineDigitAmountsFitTheirColumns) {
+  _DOG_REC dog = Contract(5, 1, Midnight(2024, 3, 1));
+  dog.s1 = 1234567.89;
+  _PLATA_REC doc = PayDoc(1, 1, Midnight(2024, 3, 2));
+  doc.sum = doc.sum_bn = 1234567.89;
+  doc.bn_pp = 1;
+  doc.nom_pp = 77;
+  doc.data_pp = Midnight(2024, 3, 5);
+  dog.plata_v = {doc};
+  Save(kClient, {dog});
+  RunList(kClient, [&](CDlg_ContractList& w) {
+    const struct {
+      int list, column;
+    } amounts[] = {{IDC_CL_CONTRACTS, 5}, {IDC_CL_PAYDOCS, 2}, {IDC_CL_PAYDOCS, 4}};
+    for (const auto& [id, column] : amounts) {
+      auto* list = static_cast<CListCtrl*>(w.GetDlgItem(id));
+      ASSERT_EQ(list->GetItemCount(), 1);
+      CDC dc;
+      dc.SelectObject(list->GetFont());
+      const CString amount = list->GetItemText(0, column);
+      EXPECT_EQ(amount, FormatMoney(1234567.89)) << id << " " << column;
+      EXPECT_LE(dc.GetTextExtent(amount).cx + 12, list->GetColumnWidth(column)) << id << " " << column;
+    }
+  });
+}
+
 TEST_F(ContractListTest, DeletingAContract) {
   _DOG_REC paid = Contract(4, 1, Midnight(2024, 2, 1));
   paid.plata_v = {PayDoc(1, 1, Midnight(2024, 2, 3))};

@@ -127,18 +127,19 @@ TEST_F(TaskWindows, AStoredDateIsShownAsItStands) {
     ASSERT_EQ(List(shown).GetItemCount(), 3);
     std::vector<std::string> dates;
     for (int row = 0; row < 3; ++row) dates.push_back(List(shown).GetItemText(row, 2).GetString());
-    EXPECT_EQ(dates, (std::vector<std::string>{"15.03.2040", "05.04.2021", "31.02.2024"}));
+    // By the day each names, one past 2038 too; a text that names no day last.
+    EXPECT_EQ(dates, (std::vector<std::string>{"05.04.2021", "15.03.2040", "31.02.2024"}));
     D::Click(&shown, IDOK);
   });
   window.DoModal();
   std::vector<TaskType> types;
   LoadTaskTypes(types);
-  const char* shownDates[] = {"15.03.2040", "05.04.2021", "31.02.2024"};
+  const char* shownDates[] = {"05.04.2021", "15.03.2040", "31.02.2024"};
   for (int k = 0; k < 3; ++k) {
     CDlg_TaskProps props;
     props.p_type_v = &types;
     props.cur_type = k;
-    const bool asText = k != 1;
+    const bool asText = k != 0;
     driver.OnModal(IDD_TASK_PROPS, [&](CDialog& shown) {
       EXPECT_EQ(shown.GetDlgItem(IDC_TP_CREATED_TEXT)->IsWindowVisible(), asText) << k;
       EXPECT_EQ(shown.GetDlgItem(IDC_TP_CREATED)->IsWindowVisible(), !asText) << k;

@@ -19,7 +19,7 @@ class TaskTypes : public ContractsTest {
 
 // Only folders of seven digits, "_" and four digits, both above 0, with a readable
 // TASK are listed; the folder's number wins over the file's; a date that is not of the
-// strict form reads as 0 and sorts first.
+// strict form reads as 0 and sorts last.
 TEST_F(TaskTypes, ListsTheReadableFoldersByCreationDate) {
   const std::string task = TaskFolder();
   WriteBytes(task + "0000005_2024/task.xml", TaskXml("99", "Отчет 2024", "01.02.2024"));
@@ -36,13 +36,31 @@ TEST_F(TaskTypes, ListsTheReadableFoldersByCreationDate) {
   LoadTaskTypes(types);
 
   ASSERT_EQ(types.size(), 3u);
-  EXPECT_EQ(types[0].I, 31);
-  EXPECT_EQ(types[0].DS, CTime());
-  EXPECT_EQ(types[1].I, 3);
-  EXPECT_EQ(types[1].N, "Отчет 2023");
-  EXPECT_EQ(types[1].DS, CTime(2023, 5, 5, 0, 0, 0));
-  EXPECT_EQ(types[2].I, 5);
-  EXPECT_EQ(types[2].DS, CTime(2024, 2, 1, 0, 0, 0));
+  EXPECT_EQ(types[0].I, 3);
+  EXPECT_EQ(types[0].N, "Отчет 2023");
+  EXPECT_EQ(types[0].DS, CTime(2023, 5, 5, 0, 0, 0));
+  EXPECT_EQ(types[1].I, 5);
+  EXPECT_EQ(types[1].DS, CTime(2024, 2, 1, 0, 0, 0));
+  EXPECT_EQ(types[2].I, 31);
+  EXPECT_EQ(types[2].DS, CTime());
+}
+
+// By the day each date names, also past 2038; a stored text that names no day, or no
+// text at all, after every dated type, those by year and number.
+TEST_F(TaskTypes, OrderedByTheDayTheirDatesName) {
+  const std::string task = TaskFolder();
+  const struct {
+    const char* folder;
+    const char* date;
+  } stored[] = {{"0000001_2024", "31.02.2024"}, {"0000002_2024", "15.03.2040"}, {"0000003_2024", "01-01-1970"},
+                {"0000004_2024", "05.05.2023"}, {"0000005_2024", "01.01.1970"}, {"0000001_2023", "29.02.2024"}};
+  for (const auto& s : stored) WriteBytes(task + s.folder + "/task.xml", TaskXml("1", "Отчет", s.date));
+  std::vector<TaskType> types;
+  LoadTaskTypes(types);
+  std::vector<std::string> order;
+  for (const TaskType& type : types) order.push_back(type.DateText().str());
+  EXPECT_EQ(order, (std::vector<std::string>{"05.05.2023", "29.02.2024", "15.03.2040", "31.02.2024", "01-01-1970",
+                                             "01.01.1970"}));
 }
 
 TEST_F(TaskTypes, MissingTaskFolderGivesAnEmptyList) {

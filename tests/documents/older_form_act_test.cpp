@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr char kTko[] = "04811201042016000120";
+
 class OlderActTest : public WriterTest {
  protected:
   // Mobile charges of 120.00 in each quarter of 2019 on one site; a mobile payment of
@@ -20,7 +22,7 @@ class OlderActTest : public WriterTest {
     SaveSite(1, "22701000000", {Period(2019, 1), Period(2019, 2)});
     PaymentRecord mobile = Payment(kMobile, mobilePaid, 2019, 1);
     mobile.PN = 11;
-    PaymentRecord tko = Payment("04811201042016000120", 50, 2019, 1);
+    PaymentRecord tko = Payment(kTko, 50, 2019, 1);
     tko.PN = 12;
     SavePayer({mobile, tko});
   }
@@ -45,18 +47,22 @@ TEST_F(OlderActTest, KbkLevelWithBreakdown) {
       "2|Начислено объект №0001|" + Money(120) + "|",
       "3|Исполнено ПП №11 от 01.02.2019||" + Money(100),
       "4|Сальдо: КБК Передв. " + std::string(kMobile) + "|" + Money(20) + "|" + z,
-      "5|Сальдо: ОКТМО 22701000|" + z + "|" + Money(30),
-      "6|Сальдо за 1 кв. 2019г |" + z + "|" + Money(30),
-      "7|Начислено объект №0001|" + Money(120) + "|",
-      "8|Сальдо: КБК Передв. " + std::string(kMobile) + "|" + Money(120) + "|" + z,
-      "9|Сальдо: ОКТМО 22701000|" + Money(120) + "|" + z,
-      "10|Сальдо за 2 кв. 2019г |" + Money(120) + "|" + z,
-      "11|Обороты за период|" + Money(240) + "|" + Money(150),
-      "12|детально:||",
-      "13|ОКТМО 22701000|" + Money(240) + "|" + Money(150),
-      "14| - КБК Передв. " + std::string(kMobile) + "|" + Money(240) + "|" + Money(100),
+      // Every payment the balances count is a line: the municipal waste's too.
+      "5|Исполнено ПП №12 от 01.02.2019||" + Money(50),
+      "6|Сальдо: КБК ТКО " + std::string(kTko) + "|" + z + "|" + Money(50),
+      "7|Сальдо: ОКТМО 22701000|" + z + "|" + Money(30),
+      "8|Сальдо за 1 кв. 2019г |" + z + "|" + Money(30),
+      "9|Начислено объект №0001|" + Money(120) + "|",
+      "10|Сальдо: КБК Передв. " + std::string(kMobile) + "|" + Money(120) + "|" + z,
+      "11|Сальдо: ОКТМО 22701000|" + Money(120) + "|" + z,
+      "12|Сальдо за 2 кв. 2019г |" + Money(120) + "|" + z,
+      "13|Обороты за период|" + Money(240) + "|" + Money(150),
+      "14|детально:||",
+      "15|ОКТМО 22701000|" + Money(240) + "|" + Money(150),
+      "16| - КБК Передв. " + std::string(kMobile) + "|" + Money(240) + "|" + Money(100),
+      "17| - КБК ТКО " + std::string(kTko) + "|" + z + "|" + Money(50),
       // The opening balance counts in the closing row only.
-      "15|Сальдо на конец 2 кв. 2019 г.|" + Money(100) + "|",
+      "18|Сальдо на конец 2 кв. 2019 г.|" + Money(100) + "|",
       "|||"};
   EXPECT_EQ(std::vector<std::string>(rows.begin() + 2, rows.end()), expected);
 }
@@ -69,7 +75,7 @@ TEST_F(OlderActTest, LevelsAndShortForm) {
     std::vector<std::string> firstQuarter;  // the rows of 2019/1 from row 3
   } cases[] = {
       {1, 0, {"1|Начислено объект №0001|" + Money(120) + "|", "2|Исполнено ПП №11 от 01.02.2019||" + Money(100),
-              "3|Сальдо за 1 кв. 2019г |" + z + "|" + Money(30)}},
+              "3|Исполнено ПП №12 от 01.02.2019||" + Money(50), "4|Сальдо за 1 кв. 2019г |" + z + "|" + Money(30)}},
       {1, 1, {"1|- начислено:|" + Money(120) + "|", "2|- исполнено:||" + Money(150),
               "3|Сальдо за 1 кв. 2019г |" + z + "|" + Money(30)}},
       {2, 1, {"1|- начислено:|" + Money(120) + "|", "2|- исполнено:||" + Money(150),

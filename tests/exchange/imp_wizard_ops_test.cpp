@@ -341,7 +341,7 @@ TEST_F(WizardOps, ImportSavesCopiesRegistersAndDeletes) {
   boxes.answers = {IDYES};  // the file's site name may fill the base's empty one
   const WizardImportResult result = ImportObjects(set, AllRows(set), -1, options, nullptr);
   EXPECT_TRUE(result.summary);
-  EXPECT_EQ(ImportSummaryText(result), "Импорт завершен.\n\nИмпортировано:\n\n-2 объектов\n-2 отчетов");
+  EXPECT_EQ(ImportSummaryText(result), "Импорт завершен.\n\nИмпортировано:\n\nобъектов: 2\nотчетов: 2");
   EXPECT_TRUE(result.wasImported);
 
   _ZERA_ITEM linked, made;

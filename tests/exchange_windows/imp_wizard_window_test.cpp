@@ -130,7 +130,7 @@ TEST_F(WizardWindowTest, ImportOfTheMarkedAndTheRefusals) {
     EXPECT_EQ(Cell(shown.m_ImpObj, 0, 5), " Имп.");
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Не синхронизировано!", "Отсутствует синхронизация объекта!",
-                                                   "Импорт завершен.\n\nИмпортировано:\n\n-1 объектов\n-1 отчетов"}));
+                                                   "Импорт завершен.\n\nИмпортировано:\n\nобъектов: 1\nотчетов: 1"}));
   _ZERA_ITEM saved;
   ASSERT_TRUE(saved.ReadEnterpriseXml(DataPath(kWizardInn, 1).c_str(), false));
   EXPECT_EQ(saved.OBJ.OTP_v.at(0).PARAM.UID, 21);

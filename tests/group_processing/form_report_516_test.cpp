@@ -12,6 +12,7 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "common/zip/zip_archive.h"
 #include "group_fixture.h"
 #include "office/excel_disp.h"
 #include "office/sheet_table.h"
@@ -78,6 +79,39 @@ class FormReport : public GroupTest {
     const std::string path = g_shown.back();
     g_shown.clear();
     return path;
+  }
+  // A workbook file whose workbook lists no worksheet; its path.
+  std::string SheetlessBook() const {
+    const struct {
+      const char* name;
+      const char* text;
+    } parts[] = {
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+         "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
+         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/></Types>"},
+        {"_rels/.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+         "Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheets/></workbook>"},
+    };
+    const std::string folder = Program().file("sheetless");
+    const std::string book = Program().file("sheetless.xlsx");
+    ZipHandle zip = ZipCreateArchive(book.c_str());
+    for (const auto& part : parts) {
+      const std::string source = folder + "/" + std::to_string(&part - parts);
+      std::filesystem::create_directories(folder);
+      WriteBytes(source, part.text);
+      EXPECT_EQ(ZipAddFile(zip, part.name, source.c_str()), kZipOk) << part.name;
+    }
+    EXPECT_EQ(ZipCloseArchive(zip), kZipOk);
+    return book;
   }
   static void AddPayer(const char* key, int status) {
     CString name;
@@ -276,6 +310,13 @@ TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {
   EXPECT_EQ(boxes.texts[1].rfind("Форма не заполнена: ", 0), 0u) << boxes.texts[1];
   EXPECT_TRUE(g_shown.empty());
   EXPECT_EQ(g_bKeepRunning, 0);
+
+  // A workbook that holds no worksheet: said so, nothing shown.
+  boxes.texts.clear();
+  boxes.answers = {IDYES};
+  EXPECT_TRUE(Run(SheetlessBook(), 2024, 1, 2024, 1).empty());
+  EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ книге нет ни одного листа.");
+  EXPECT_TRUE(g_shown.empty());
 
   // The whole year as the first quarter lists no period: nothing asked or started.
   boxes.texts.clear();

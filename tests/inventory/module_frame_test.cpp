@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/global_state.h"
 #include "common/hidden_commands.h"
@@ -11,6 +12,8 @@
 #include "inventory/air/dlg_substance_emission.h"
 #include "inventory/air/inventory_report.h"
 #include "inventory_fixture.h"
+#include "platform/text/cp1251.h"
+#include "print_forms/shown_form.h"
 #include "ui/wait_dlg.h"
 
 namespace {
@@ -122,6 +125,32 @@ TEST(InventoryReport, WithoutWordThePrintingIsSkippedAndEverythingReleased) {
   EXPECT_EQ(std::count(driver.modelessTemplates.begin(), driver.modelessTemplates.end(), IDD_WAIT), 2);
   EXPECT_EQ(driver.Modeless(IDD_WAIT), nullptr);  // destroyed again
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Файл шаблона отсутствует!", "Файл шаблона отсутствует!"}));
+  SetInventoryReportPrinter(nullptr);
+  _template_patch = templates;
+  g_bKeepRunning = 1;
+}
+
+// The report is the enterprise's: named for the inventory's year, the quarter chosen and
+// the enterprise's INN, as every printed form.
+TEST(InventoryReport, NamedForItsPeriodAndTheEnterprise) {
+  WinTestDriver driver;
+  MessageRecorder boxes;
+  const CString templates = _template_patch;
+  _template_patch = VORUN_FORM_TEMPLATES;
+  SetInventoryReportPrinter([](WordSession&, const InventoryReportRequest&) {});
+  ShownForms shown;
+  RunInventory(driver, {YearWithWorkshops(2024, {1})}, false, [](CDlg_InventoryStat& window) {
+    window.m_strPayerKey = "005260000019";
+    D::Click(&window.m_years, IDC_YEARS_REPORT);
+    D::Click(&window.m_tree, IDC_TREE_Q3);
+    D::Click(&window.m_tree, IDC_TREE_REPORT);
+  });
+  std::vector<std::string> names;
+  for (const std::string& path : g_shownForms)
+    names.push_back(cp1251::FromUtf8(std::filesystem::path(path).filename().string()));
+  EXPECT_EQ(names, (std::vector<std::string>{"Инвентаризация стационарных источников 2024 год 5260000019.doc",
+                                             "Инвентаризация стационарных источников 2024 3кв 5260000019.doc"}));
+  EXPECT_TRUE(boxes.texts.empty());
   SetInventoryReportPrinter(nullptr);
   _template_patch = templates;
   g_bKeepRunning = 1;

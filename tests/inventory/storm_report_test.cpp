@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "common/global_state.h"
 #include "inventory/stormwater/windows/dlg_livn_inventory.h"
 #include "model/enterprise_file.h"
+#include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
 #include "print_forms/shown_form.h"
 #include "storm_fixture.h"
@@ -69,8 +71,10 @@ TEST_F(StormReportTest, CatchmentsHeaderAndSummary) {
   g_CurEnterpriseFile.OBJ.A = "г. Дзержинск";
   StormCatchment second = storm_fixture::ExampleCatchment(2);
   second.IF = 2;
+  g_CurEnterpriseFile.OBJ.INN = "005260000019";
   const std::string path = Report({storm_fixture::ExampleCatchment(1), second});
   ASSERT_FALSE(path.empty());
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(path).filename().string()), "Ливневые стоки 5260000019.doc");
   EXPECT_TRUE(boxes.texts.empty());
   EXPECT_NE(LastLoadArguments().find("MacroExecutionMode=never"), std::string::npos) << LastLoadArguments();
   ShownForm doc(path);

@@ -31,6 +31,16 @@ class RegistryPayments : public RegistryTest {
     _PODRINFO.ubp_name = "Управление";
   }
   ~RegistryPayments() override { _PODRINFO = own_; }
+  // A new document of the properties window completed as the user types it, and kept.
+  static void CompleteDocument(CDialog& shown, const char* number, const char* purpose, const char* amount) {
+    auto& props = static_cast<CDlg_PaymentProps&>(shown);
+    props.p_pl->M = "22701000";
+    props.p_pl->KB = kAirKbk;
+    D::Retype(&shown, IDC_PP_NUMBER, number);
+    D::Type(&shown, IDC_PP_PURPOSE, purpose);
+    D::Retype(&shown, IDC_PP_SUM, amount);
+    D::Click(&shown, IDOK);
+  }
   // Registry 0 with every payer found, the first chosen, and then its payment row.
   void Choose(CDlg_Registry& registry, int payment) {
     D::Click(&registry, IDC_REG_FIND);
@@ -182,15 +192,9 @@ TEST_F(RegistryPayments, AdvanceOfRoleThreeButNoRefund) {
     D::Click(&registry, IDC_REG_REFUND);
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{kRightsText}));
     driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
-      auto& props = static_cast<CDlg_PaymentProps&>(shown);
       EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), "5260000001");
       EXPECT_EQ(shown.IsDlgButtonChecked(IDC_PP_FIXED), BST_CHECKED);
-      props.p_pl->M = "22701000";
-      props.p_pl->KB = kAirKbk;
-      D::Retype(&shown, IDC_PP_NUMBER, "17");
-      D::Type(&shown, IDC_PP_PURPOSE, "Аванс");
-      D::Retype(&shown, IDC_PP_SUM, "1500,50");
-      D::Click(&shown, IDOK);
+      CompleteDocument(shown, "17", "Аванс", "1500,50");
     });
     D::Click(&registry, IDC_REG_ADVANCE);
     EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 9);
@@ -218,7 +222,7 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
     const char* inn;
     const char* name;
   } cases[] = {
-      {IDC_REG_REFUND, "Свойства платежа: ВОЗВРАТ", kAlpha, "ООО Альфа"},
+      {IDC_REG_REFUND, "Свойства платежа: ВОЗВРАТ", "7707083893", "ООО Альфа"},
       {IDC_REG_WRITE_OFF, "Свойства платежа: СПИСАНИЕ", "5260000001", "Управление"},
       {IDC_REG_RTN, "Свойства платежа: Оплата в РТН", "5260000001", "Управление"},
   };
@@ -231,6 +235,7 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
         EXPECT_EQ(caption, c.caption);
         const PaymentRecord& document = *static_cast<CDlg_PaymentProps&>(shown).p_pl;
         EXPECT_EQ(document.IP, c.inn);
+        EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), c.inn);
         EXPECT_EQ(document.NP, c.name);
         EXPECT_EQ(g_Payers[0].holder, DistanceMark(0));
         D::Click(&shown, IDOK);
@@ -246,6 +251,26 @@ TEST_F(RegistryPayments, RecipientsOfRefundAndWriteOffAndACancelledDocument) {
   });
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"4. Блокировано!"}));
   EXPECT_EQ(Stored(kAlpha).payments.size(), 8u);
+  EXPECT_EQ(driver.Leftovers(), "");
+}
+
+// The refund names its recipient, the payer, by the INN every other document holds: so
+// it is shown and stored.
+TEST_F(RegistryPayments, ARefundStoredWithThePayersInn) {
+  RunRegistry([&](CDlg_Registry& registry) {
+    Choose(registry, -1);
+    driver.OnModal(IDD_PAYMENT_PROPS, [](CDialog& shown) {
+      EXPECT_EQ(D::Text(&shown, IDC_PP_RCPT_INN), "7707083893");
+      CompleteDocument(shown, "18", "Возврат переплаты", "300");
+    });
+    D::Click(&registry, IDC_REG_REFUND);
+  });
+  const C_org stored = Stored(kAlpha);
+  ASSERT_EQ(stored.payments.size(), 9u);
+  const PaymentRecord& refund = stored.payments.back();
+  EXPECT_EQ(refund.U, 4);
+  EXPECT_EQ(refund.DS, 300);
+  EXPECT_EQ(refund.IP, "7707083893");
   EXPECT_EQ(driver.Leftovers(), "");
 }
 

@@ -88,12 +88,17 @@ TEST_F(PaymentsTest, ThreeYearSums) {
 TEST_F(PaymentsTest, BudgetRecipientRows) {
   UseRegionalFixture();
   PaymentRecord first = Paid(g_KbkAirStationary, 2019, 1, 100.0, Midnight(2019, 2, 1));
-  first.DS = 40.0;
+  first.DS = 25.0;  // split off into a part of its own: no return
+  PaymentRecord part = Paid(g_KbkAirStationary, 2019, 1, 25.0, Midnight(2019, 2, 1));
+  part.PID = "first";
+  PaymentRecord refund = Paid(g_KbkAirStationary, 2019, 1, 0.0, Midnight(2019, 2, 2));
+  refund.U = 4;
+  refund.DS = 40.0;
   PaymentRecord second = Paid(g_KbkAirStationary, 2018, 1, 10.0, Midnight(2018, 2, 1));
   second.M = "22637000101";
   PaymentRecord old = Paid(g_KbkAirStationary, 2010, 1, 1.0, Midnight(2010, 2, 1));
   old.M = "22639000106";
-  C_org payer = MergePayer({first, second, old});
+  C_org payer = MergePayer({first, part, refund, second, old});
   std::vector<ReportRow> rows(1);
   rows[0].text[5] = "other";
   payer.SumByBudgetRecipient(2019, rows, "", "");

@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "office/forms/form_common.h"
+#include "xlsx_cells.h"
 #include "office/forms/payment_calc_2018.h"
 #include "office/forms/payment_calc_2019.h"
 #include "office/forms/print_drivers.h"
@@ -276,6 +277,28 @@ TEST(PrintJob, OfficeLostMidFormGivesTheChecksBack) {
   WordDriver options(WordDispOptions(app));
   EXPECT_TRUE(WordDispGet276(options));
   EXPECT_TRUE(WordDispGet277(options));
+}
+
+// A printed form is one payer's: named as OutputName names what the program shows, with
+// its period and the payer's INN, so that two payers' declarations of one year stand
+// apart rather than as "… (2)".
+TEST(PrintJob, PrintedFormsAreNamedForTheirPeriodAndPayer) {
+  Templates templates;
+  MessageRecorder messages;
+  g_bKeepRunning = 1;
+  std::vector<std::string> names;
+  for (const char* key : {"005260000019", "005260000026"}) {
+    _DECL_CALC decl = Declaration(2024, 5);
+    decl.items[0].INN = key;
+    names.push_back(ShownFileName(Print(decl, [] {})));
+  }
+  g_bKeepRunning = 0;
+  EXPECT_EQ(names, (std::vector<std::string>{"Расчет платы 2024 год 5260000019.doc",
+                                             "Расчет платы 2024 год 5260000026.doc"}));
+  _DECL_CALC quarter = Declaration(2018, 3);
+  quarter.items[0].INN = "526000000001";
+  EXPECT_EQ(PrintedDocumentName("Титульный лист", quarter), "Титульный лист 2018 3кв 526000000001");
+  EXPECT_EQ(PrintedDocumentName("Ливневые стоки", _DECL_CALC(), "005260000019"), "Ливневые стоки 5260000019");
 }
 
 // A document template missing from its folder is said, with its path as the disk has

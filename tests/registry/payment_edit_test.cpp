@@ -285,13 +285,14 @@ TEST(PaymentEdit, RefinementClearedRefundAndNotice) {
   p.KP = "2";
   p.NP = "3";
   p.DP = 40;
+  p.DS = 15;  // split off into a part of its own
   PrepareTreasuryRefund(p);
   EXPECT_EQ(p.U_KB, kAirCode);
   // The recipient is named by the INN, not the payer key.
   EXPECT_EQ(p.U_IP, "5260000019");
   EXPECT_EQ(p.U_M, "22701000001");
   EXPECT_EQ(p.U_NP, "3");
-  EXPECT_EQ(p.U_DP, 40);
+  EXPECT_EQ(p.U_DP, 25) << "what the payment counts for goes back, not its parts too";
   p.U_OS = "Назначение";
   ClearRefinement(p);
   EXPECT_EQ(p.U_KB, "");
@@ -393,7 +394,7 @@ TEST(PaymentEdit, DocumentsAddedByHand) {
   const PaymentRecord refund = NewPaymentDocument(4, payer, Own(), january);
   EXPECT_EQ(refund.U, 4);
   EXPECT_EQ(refund.YR, 0);
-  EXPECT_EQ(refund.IP, "007707083893");
+  EXPECT_EQ(refund.IP, "7707083893") << "the INN, not the payer key";
   EXPECT_EQ(refund.KP, "770701001");
   EXPECT_EQ(refund.NP, "ООО Альфа");
   for (uint16_t kind : {6, 101}) {

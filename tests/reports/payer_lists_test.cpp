@@ -189,7 +189,7 @@ TEST_F(PayerLists, PaymentsNamingAnotherPayerAreCollectedAndShownNowhere) {
     EXPECT_EQ(row.text[0], kA);
     EXPECT_EQ(row.text[1], kDelta);
     EXPECT_EQ(row.text[4], "АО Дельта");
-    EXPECT_DOUBLE_EQ(row.amount[0], 40) << "the sum without its deduction";
+    EXPECT_DOUBLE_EQ(row.amount[0], 25) << "what attributing it would move: its DP less what was split off";
   }
   EXPECT_EQ(b.rows[1].num[1], 5);
   EXPECT_EQ(b.counters[0], 5);

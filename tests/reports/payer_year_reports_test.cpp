@@ -167,13 +167,19 @@ class RecipientReport : public ThreeYearReports {
 
 TEST_F(RecipientReport, RowsByRecipient) {
   C_org& a = AddPayer(kA, "Завод");
-  PaymentRecord& paid = Pay(a, kStationary, "22699000101", 100, Midnight(2019, 5, 1));
-  paid.DS = 30;
+  Pay(a, kStationary, "22699000101", 100, Midnight(2019, 5, 1));
+  PaymentRecord& refund = Pay(a, kStationary, "22699000101", 0, Midnight(2019, 5, 2));
+  refund.U = 4;
+  refund.DS = 30;
   Pay(a, kStationary, "22637000101", 5, Midnight(2010, 5, 1));  // outside the years: a zero row
   C_org& b = AddPayer(kB, "Цех");
-  PaymentRecord& shared = Pay(b, kStationary, "22699000102", 20, Midnight(2017, 3, 1));
+  PaymentRecord& shared = Pay(b, kStationary, "22699000102", 22, Midnight(2017, 3, 1));
   shared.TV = Midnight(2018, 1, 9);  // the treasury date's year
-  shared.DS = 2;
+  shared.DS = 2;  // split off: what came in is what it kept
+  PaymentRecord& back = Pay(b, kStationary, "22699000102", 0, Midnight(2017, 3, 1));
+  back.TV = Midnight(2018, 1, 9);
+  back.U = 4;
+  back.DS = 2;
   Pay(b, kStationary, "22699000102", 1, Midnight(2017, 3, 1)).OD = 1;
   Pay(b, kStationary, "22699000102", 1, Midnight(2017, 3, 1)).U = 2;
   Pay(b, kStationary, "22699000101", 4, Midnight(2019, 6, 1));  // a code met before: its recipient's row

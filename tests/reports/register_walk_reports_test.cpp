@@ -543,7 +543,7 @@ TEST_F(ChargeBandsTest, DeclarationsFromTheThirdQuarterOf2010AndPaymentsOverTheW
   ASSERT_NE(book, nullptr);
   EXPECT_EQ(Cell(*book, "C1"), "ПНВОС за период.");
   EXPECT_EQ(Cell(*book, "K11"), "8.3");
-  EXPECT_EQ(Cell(*book, "M11"), "25.0");
+  EXPECT_EQ(Cell(*book, "M11"), "25");
   EXPECT_EQ(Cell(*book, "A10"), "ИНН");
   EXPECT_EQ(Cell(*book, "A11"), "5200000001");
   EXPECT_EQ(Cell(*book, "B11"), "+");
@@ -609,6 +609,15 @@ TEST_F(ChargeBandsTest, TheSheetsExpectedFigures) {
   EXPECT_TRUE(MoneyCells(shown, "CDEFGHIJLNOPQ", 11, 12));
   EXPECT_TRUE(MoneyCells(shown, "CDENOP", 9, 9));
   EXPECT_EQ(shown.At("K9").format, "General");
+  // The shares are numbers in every row, the total's as the payers'.
+  const struct {
+    const char* cell;
+    double share;
+  } shares[] = {{"K9", 16.7}, {"K11", 33.3}, {"K12", 0}, {"M9", 66.7}, {"M11", 100}, {"M12", 33.3}};
+  for (const auto& [cell, share] : shares) {
+    EXPECT_TRUE(shown.At(cell).number) << cell;
+    EXPECT_DOUBLE_EQ(shown.At(cell).value, share) << cell;
+  }
   EXPECT_EQ(ShownName(), "СБРОСЫ за период от 17.05.2024.xlsx");
 }
 

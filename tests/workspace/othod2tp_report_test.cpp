@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codes.h"
 #include "common/global_state.h"
 #include "common/legal_forms.h"
 #include "common/message_pump.h"
 #include "common/number_format.h"
 #include "payments/c_org.h"
 #include "platform/office/office_process.h"
+#include "platform/text/cp1251.h"
 #include "platform/win/test_driver.h"
 #include "print_forms/shown_form.h"
 #include "waste_page_fixture.h"
@@ -73,6 +75,9 @@ TEST_F(Waste2tpReportTest, TwoTablesOfOneLinePerRowAndTheRequisites) {
   // The old code took its current one.
   EXPECT_EQ(Period(kPeriod2021Q2).OT2TP.rows[3].F4, "73310001724");
   ASSERT_EQ(g_shownForms.size(), 1u);
+  // Named for the year and the enterprise, as every printed form.
+  EXPECT_EQ(cp1251::FromUtf8(std::filesystem::path(g_shownForms[0]).filename().string()),
+            "2-ТП (отходы) 2021 " + std::string(InnOfKey(g_CurEnterpriseFile.OBJ.INN).GetString()) + ".doc");
   ShownForm form(g_shownForms[0]);
   ASSERT_EQ(form.Tables(), 2);
   const std::string body = form.BodyText();

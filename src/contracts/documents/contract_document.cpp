@@ -26,10 +26,7 @@ void FillCells(WordSession& word, const _DOG_REC& dog, const CString& number, co
   PutRow1(tables[1], number, 2);
   PutRow1(tables[2], date, 2);
   PutCell(tables[3], dog.org_name, 2, 1);
-  WordDriver head = tables[4];
-  PutCell(head, dog.org_ruk_dol, 2, 1);
-  PutCell(head, dog.org_ruk_name_rp, 4, 1);
-  PutCell(tables[5], dog.org_ruk_osn, 2, 1);
+  PutClientHead(tables, 4, dog);
   WordDriver client = tables[8];
   PutCell(client, dog.org_name, 2, 1);
   PutCell(client, dog.org_ur_adr, 2, 2);

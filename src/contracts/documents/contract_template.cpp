@@ -161,9 +161,30 @@ void PutContractHead(Tables& tables, int first, const _DOG_REC& dog) {
 
 void PutClientHead(Tables& tables, int first, const _DOG_REC& dog) {
   WordDriver head = tables[first];
-  PutRow1(head, dog.org_ruk_dol, 2);
-  PutRow1(head, dog.org_ruk_name_rp, 4);
-  PutRow1(tables[first + 1], dog.org_ruk_osn, 2);
+  WordDriver basis = tables[first + 1];
+  const bool named = !dog.org_ruk_name_rp.IsEmpty();
+  if (named) {
+    PutRow1(head, dog.org_ruk_dol, 2);
+    PutRow1(head, dog.org_ruk_name_rp, 4);
+  } else {
+    WordClearCell(head, 1, 1);  // "в лице"
+  }
+  if (named && !dog.org_ruk_osn.IsEmpty()) PutRow1(basis, dog.org_ruk_osn, 2);
+  else WordClearCell(basis, 1, 1);  // "действующего на основании"
+}
+
+void LeaveOutEmptyRepresentative(WordSession& word, const RepresentativeClauses& clauses, const CString& position,
+                                 const CString& name, const CString& basis) {
+  const struct {
+    bool applies;
+    Tag clause;
+  } outs[] = {
+      {name.IsEmpty(), {clauses.whole, CString()}},
+      {basis.IsEmpty(), {clauses.basis, CString()}},
+      {position.IsEmpty(), {clauses.head, name}},
+  };
+  for (const auto& out : outs)
+    if (out.applies) ReplaceTags(word, &out.clause, 1);
 }
 
 void PutSignatures(WordDriver table, const _DOG_REC& dog, const CString& date) {

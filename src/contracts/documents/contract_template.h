@@ -97,8 +97,23 @@ CString WordsInBrackets(double amount);
 // (column 2) and date (column 4), the date blank, the client's name.
 void PutContractHead(Tables& tables, int first, const _DOG_REC& dog);
 // The client's head in two tables from the first: position (column 2) and name in the
-// genitive (column 4), the basis on which the head acts.
+// genitive (column 4), the basis on which the head acts. Without a name neither "в лице"
+// nor "действующего на основании" is printed, without a basis the latter is not.
 void PutClientHead(Tables& tables, int first, const _DOG_REC& dog);
+// The client's representative as a paragraph of a template writes it with its tags: the
+// whole clause (", в лице <position> <name>, действующего на основании <basis>,"), the
+// clause of the basis (", действующего на основании <basis>") and "<position> <name>".
+struct RepresentativeClauses {
+  const char* whole;
+  const char* basis;
+  const char* head;
+};
+// Leaves out of such a paragraph what the contract gives no text for, rather than print
+// "в лице , действующего на основании ,": without the head's name the whole clause, without
+// the basis its clause; a name without a position stands alone. Run before the tags are
+// replaced; another template's clauses stay as they are.
+void LeaveOutEmptyRepresentative(WordSession& word, const RepresentativeClauses& clauses, const CString& position,
+                                 const CString& name, const CString& basis);
 // The signatures: the client's head in row 2, the date in columns 1 and 4 of row 3.
 void PutSignatures(WordDriver table, const _DOG_REC& dog, const CString& date);
 // A date to fill by hand: "\"___\" __________ 20__ г.".

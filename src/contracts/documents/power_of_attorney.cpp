@@ -13,12 +13,17 @@ void _DOG_REC::PrintPowerOfAttorney(const CString& headName) {
   using namespace contract_template;
   const ContractType* kind = FindType(*this, "Ошибка позиционирования в списке типов договоров!");
   if (!kind || !HasTemplate(kind->tmpl_dov, "Для выбранного типа договора не указано имя файла-шаблона")) return;
+  const CString head = headName.IsEmpty() ? org_ruk_name_rp : headName;
   BuildDocument(*this, kind->tmpl_dov, OutputName("Доверенность", inn), [&](WordSession& word) {
+    LeaveOutEmptyRepresentative(word,
+                                {" в лице ###ОРГ_РУК_Д### ###ОРГ_РУК_ПН###, действующего на основании ###ОРГ_РУК_О###,",
+                                 ", действующего на основании ###ОРГ_РУК_О###", "###ОРГ_РУК_Д### ###ОРГ_РУК_ПН###"},
+                                org_ruk_dol, head, org_ruk_osn);
     const Tag tags[] = {
         {"###ОРГ_Н_П###", FormSob_ToFull(org_name)},
         {"###ОРГ_ИНН###", InnText(inn)},
         {"###ОРГ_РУК_Д###", org_ruk_dol},
-        {"###ОРГ_РУК_ПН###", headName.IsEmpty() ? org_ruk_name_rp : headName},
+        {"###ОРГ_РУК_ПН###", head},
         {"###ОРГ_РУК_О###", org_ruk_osn},
         {"###НАЗВ_ОРГ###", org_name},
         {"###РУК_И_П###", org_ruk_name_ip},
@@ -40,6 +45,10 @@ void _DOG_REC::PrintPowerOfAttorneyEcp() {
   BuildDocument(*this, kind->tmpl_dov_ecp, OutputName("Доверенность ЭЦП", inn, edn, edd), [&](WordSession& word) {
     // The payer file's KPP completes the contract, which keeps it.
     if (kpp.IsEmpty()) kpp = payer.KPP;
+    LeaveOutEmptyRepresentative(word,
+                                {" в лице #ORG_RUK_DOL# #ORG_RUK#, действующего на основании #ORG_OSN#,",
+                                 ", действующего на основании #ORG_OSN#", "#ORG_RUK_DOL# #ORG_RUK#"},
+                                org_ruk_dol, org_ruk_name_rp, org_ruk_osn);
     const Tag tags[] = {
         {"#DOC_NOM#", edn},
         {"#DOC_DATA#", FormatDateInWords(edd)},

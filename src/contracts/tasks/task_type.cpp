@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 #include <pugixml.hpp>
 
 #include "common/codes.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "common/period_dates.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -91,6 +94,31 @@ bool IsTaskFolderName(const CString& name) {
   return true;
 }
 
+namespace {
+
+// The day the type's creation date names, as year, month and day in one number, also for
+// a day past what the 32-bit time holds ("15.03.2040"); -1 for a text that names no day
+// ("31.02.2024", "01-01-1970", "1.1.2021") and for none at all.
+long CreationDay(const TaskType& type) {
+  const CString text = type.DateText();
+  if (text.GetLength() != 10 || text[2] != '.' || text[5] != '.') return -1;
+  for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!IsDigit(text[i])) return -1;
+  const int day = std::atoi(text.Left(2)), month = std::atoi(text.Mid(3, 2)), year = std::atoi(text.Mid(6));
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(month, year)) return -1;
+  if (year == 1970 && month == 1 && day == 1) return -1;  // the file's form of no date
+  return year * 10000L + month * 100L + day;
+}
+
+// Earliest creation first, a type whose date names no day after every dated one; types
+// of one day by year and number, so that the list is the same at every reading.
+std::tuple<long, int16_t, int32_t> OrderOf(const TaskType& type) {
+  const long day = CreationDay(type);
+  return {day < 0 ? std::numeric_limits<long>::max() : day, type.folderYear, type.I};
+}
+
+}  // namespace
+
 void LoadTaskTypes(std::vector<TaskType>& list) {
   list.clear();
   for (const FindEntry& entry : FindNames(_task_patch + "*")) {
@@ -104,7 +132,7 @@ void LoadTaskTypes(std::vector<TaskType>& list) {
     type.I = static_cast<int32_t>(number);
     list.push_back(type);
   }
-  std::sort(list.begin(), list.end(), [](const TaskType& a, const TaskType& b) { return a.DS < b.DS; });
+  std::sort(list.begin(), list.end(), [](const TaskType& a, const TaskType& b) { return OrderOf(a) < OrderOf(b); });
 }
 
 int32_t NextTaskNumber(const std::vector<TaskType>& list, int year) {

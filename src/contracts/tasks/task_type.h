@@ -42,7 +42,8 @@ bool ReadTaskFile(TaskType& type, int32_t number, int16_t year);
 // an unreadable file or a failed save is said, and false leaves the file as it was.
 [[nodiscard]] bool SaveTaskName(TaskType& type);
 // Every readable type of the task folder, numbered by its folder name, earliest
-// creation date first; empty when the task folder is missing.
+// creation date first and those whose date names no day last; empty when the task
+// folder is missing.
 void LoadTaskTypes(std::vector<TaskType>& list);
 // Whether a folder name is a type's folder "%.7ld_%d": seven digits, "_", four digits.
 bool IsTaskFolderName(const CString& name);

@@ -154,13 +154,14 @@ BOOL CDlg_ContractList::OnInitDialog() {
                                                                                   : CThemeButton::lookLeft);
     look.button->SetBitmap(look.bitmap, look.transparent);
   }
+  // The amounts of both lists as wide as nine digits and the kopecks with the cell's margins.
   CRect client;
   m_Contracts.GetClientRect(&client);
   const struct {
     const char* title;
     int width;
   } contractColumns[] = {{"n", 0},        {"t", 0},      {"№", 70},           {"Дата", 70},
-                         {"Тип договора", client.Width() - 458}, {"Сумма", 70}, {"Исполнитель", 100},
+                         {"Тип договора", client.Width() - 463}, {"Сумма", 75}, {"Исполнитель", 100},
                          {"П", 30},       {"", 20},      {"Дов.", 40},        {"ЭДО", 40}};
   int column = 0;
   for (const auto& c : contractColumns) m_Contracts.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
@@ -168,9 +169,9 @@ BOOL CDlg_ContractList::OnInitDialog() {
   const struct {
     const char* title;
     int width;
-  } payColumns[] = {{"№", 90},        {"тип", 30},     {"сумма", 60}, {"дата выст.", 70},
-                    {"оплачено", 70}, {"дата", 65},    {"№ ПП", 50},  {"акт", 65},
-                    {"с/ф", 35},      {"исполнитель", client.Width() - 553}};
+  } payColumns[] = {{"№", 90},        {"тип", 30},     {"сумма", 75}, {"дата выст.", 70},
+                    {"оплачено", 75}, {"дата", 65},    {"№ ПП", 50},  {"акт", 65},
+                    {"с/ф", 35},      {"исполнитель", client.Width() - 573}};
   column = 0;
   for (const auto& c : payColumns) m_PayDocs.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
   m_Contracts.SetExtendedStyle(kListStyle);

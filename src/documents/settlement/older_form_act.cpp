@@ -10,8 +10,13 @@
 
 namespace older_form_act {
 
-constexpr int kActGroups = 6;  // ПНВОС to Ин.Виды; ТКО, ПНГ and other payments get no lines
 constexpr double kKopeck = 0.009;
+
+// Every record the act's sums count is a line of it, so that its lines add up to its
+// balances: the accruals of every group, the payments of ПНВОС to ТКО (those of the
+// other payments count in no sum of the act).
+bool PaymentsCount(int group) { return group <= kGroupMunicipal; }
+double PaidOf(const KbkGroup& group, int g) { return PaymentsCount(g) ? group.PaymentsTotal() : 0.0; }
 
 CString PeriodText(int year, int quarter) {
   CString text;
@@ -92,15 +97,15 @@ void Writer::OktmoBalances(const SettlementQuarter& quarter) {
 }
 
 void Writer::KbkBalances(const KbkGroupTable& table) {
-  for (int g = 0; g < kActGroups; ++g) {
+  for (int g = 0; g < kKbkGroupCount; ++g) {
     const KbkGroup& group = table.groups[g];
-    const double a = group.AccrualsTotal(), p = group.PaymentsTotal();
+    const double a = group.AccrualsTotal(), p = PaidOf(group, g);
     if (a <= kKopeck && p <= kKopeck) continue;
     if (doc_.SOKR != 0) {
       ShortLines(a, p);
     } else {
       GroupAccrualLines(group);
-      GroupPaymentLines(group);
+      if (PaymentsCount(g)) GroupPaymentLines(group);
     }
     CString text;
     text.Format("Сальдо: КБК %s %s", group.name.GetString(), group.kbk.GetString());
@@ -109,11 +114,12 @@ void Writer::KbkBalances(const KbkGroupTable& table) {
 }
 
 void Writer::TableAccrualLines(const KbkGroupTable& table) {
-  for (int g = 0; g < kActGroups; ++g) GroupAccrualLines(table.groups[g]);
+  for (const KbkGroup& group : table.groups) GroupAccrualLines(group);
 }
 
 void Writer::TablePaymentLines(const KbkGroupTable& table) {
-  for (int g = 0; g < kActGroups; ++g) GroupPaymentLines(table.groups[g]);
+  for (int g = 0; g < kKbkGroupCount; ++g)
+    if (PaymentsCount(g)) GroupPaymentLines(table.groups[g]);
 }
 
 void Writer::GroupAccrualLines(const KbkGroup& group) {
@@ -160,11 +166,11 @@ void Writer::DetailSection() {
     text.Format("ОКТМО %s", t.oktmo.Left(8).GetString());
     lines_.Line(text, kPlain, t.AccrualsTotal(), t.PaymentsTotal(0));
     if (doc_.LEV != 3) continue;
-    for (int g = 0; g < kActGroups; ++g) {
+    for (int g = 0; g < kKbkGroupCount; ++g) {
       const KbkGroup& group = t.groups[g];
-      if (group.payments.empty() && group.accruals.empty()) continue;
+      if ((group.payments.empty() || !PaymentsCount(g)) && group.accruals.empty()) continue;
       text.Format(" - КБК %s %s", group.name.GetString(), group.kbk.GetString());
-      lines_.Line(text, kPlain, group.AccrualsTotal(), group.PaymentsTotal());
+      lines_.Line(text, kPlain, group.AccrualsTotal(), PaidOf(group, g));
     }
   }
 }

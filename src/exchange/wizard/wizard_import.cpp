@@ -375,7 +375,8 @@ WizardImportResult ImportObjects(_VORUN_XML_EXPORT& set, const std::vector<int>&
 
 CString ImportSummaryText(const WizardImportResult& result) {
   CString text;
-  text.Format("Импорт завершен.\n\nИмпортировано:\n\n-%ld объектов\n-%ld отчетов", static_cast<long>(result.objects),
+  // The counts after their words: a dash before a number would read as its sign.
+  text.Format("Импорт завершен.\n\nИмпортировано:\n\nобъектов: %ld\nотчетов: %ld", static_cast<long>(result.objects),
               static_cast<long>(result.reports));
   return text;
 }

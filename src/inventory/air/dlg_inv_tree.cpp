@@ -522,6 +522,7 @@ InventoryReportRequest CDlg_InvTree::ReportRequest() const {
   if (!NodeOf(selected) || !m_pYear) return request;
   const InvNodePath path = PathOf(selected);
   request.year = m_pYear;
+  if (m_pWindow) request.payerKey = m_pWindow->m_strPayerKey;
   request.ceh = path.ceh ? path.ceh->I : 0;
   request.uch = path.uch ? path.uch->I : 0;
   request.vbr = path.vbr ? path.vbr->I : 0;

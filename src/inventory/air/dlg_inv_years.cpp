@@ -132,6 +132,7 @@ void CDlg_InvYears::OnBtnReport() {
   if (index < 0) return;
   InventoryReportRequest request;
   request.year = &m_pWindow->m_inventory[static_cast<size_t>(index)];
+  request.payerKey = m_pWindow->m_strPayerKey;
   RunInventoryReport(this, request);
 }
 

@@ -28,6 +28,7 @@ class CDlg_InventoryStat : public CDialog {
   CWnd* m_pParent = nullptr;
   // The working copy of every inventory year.
   std::vector<AirInventoryYear> m_inventory;
+  CString m_strPayerKey;            // the enterprise's key, which names its printed report
   uint16_t m_nYear = 0;             // the year the tree shows; 0 before one is chosen
   uint16_t m_nOpenYear = 0;         // the year to open on when the inventory holds it, else the last
   uint8_t m_bPaymentAllowed = 0;    // the pages offer "Расчет платы"

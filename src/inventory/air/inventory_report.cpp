@@ -2,6 +2,8 @@
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
+#include "model/air_inventory.h"
+#include "office/output_name.h"
 #include "office/word_session.h"
 #include "ui/wait_dlg.h"
 
@@ -24,7 +26,9 @@ void RunInventoryReport(CWnd* owner, const InventoryReportRequest& request) {
   if (word.Open(_template_patch + "vorun.dot") && inventory_report::printer) inventory_report::printer(word, request);
   g_bKeepRunning = 0;
   g_bBatchMode = 0;
-  word.ShowApp("Инвентаризация стационарных источников");
+  const int year = request.year ? request.year->Y : 0;
+  word.ShowApp(OutputName("Инвентаризация стационарных источников " + FormPeriodText(year, request.quarter),
+                          request.payerKey));
   word.Close("", false);
   if (wait.GetSafeHwnd()) wait.DestroyWindow();
 }

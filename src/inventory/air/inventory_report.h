@@ -7,6 +7,8 @@
 
 class CWnd;
 class WordSession;
+#include "platform/text/cstring.h"
+
 struct AirInventoryYear;
 
 struct InventoryReportRequest {
@@ -14,6 +16,7 @@ struct InventoryReportRequest {
   AirInventoryYear* year = nullptr;
   // The numbers of the chosen node's path; 0 for the levels below it.
   int32_t ceh = 0, uch = 0, vbr = 0, vid = 0;
+  CString payerKey;  // the enterprise's: its INN names the document
 };
 
 // Prints the request into the open document.
@@ -21,5 +24,6 @@ using InventoryReportPrinter = void (*)(WordSession& word, const InventoryReport
 void SetInventoryReportPrinter(InventoryReportPrinter printer);
 
 // Runs the report over the owner: the wait window "Инвентаризация: СТАЦИОНАРНЫЕ" while it
-// prints; when Word cannot be started the printing is skipped. Word is shown and let go.
+// prints; when Word cannot be started the printing is skipped. Word is shown and let go,
+// the document named after the form, the year (and quarter) and the enterprise's INN.
 void RunInventoryReport(CWnd* owner, const InventoryReportRequest& request);

@@ -95,5 +95,5 @@ bool PrintLivnReport(std::vector<StormCatchment>& list, const EnterpriseData& en
     PutSummary(decl, summary);
   };
   // A word processor that cannot be started ends the report without a word.
-  return RunPrintJob(decl, forms, "Ливневые стоки", "livn.dot", "");
+  return RunPrintJob(decl, forms, "Ливневые стоки", "livn.dot", "", ent.INN);
 }

@@ -1,17 +1,14 @@
 #include "office/forms/print_job.h"
 
 #include "office/forms/form_common.h"
+#include "office/output_name.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
-CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl) {
-  CString name(formName);
-  if (decl.items.empty()) return name;
+CString PrintedDocumentName(const char* formName, const _DECL_CALC& decl, const CString& payerKey) {
+  if (decl.items.empty()) return OutputName(formName, payerKey);
   const _DECL_OBJ_CALC& item = decl.items.front();
-  CString period;
-  if (item.K >= 1 && item.K <= 4) period.Format(" %d %dкв", item.Y, item.K);
-  else period.Format(" %d год", item.Y);
-  return name + period;
+  return OutputName(CString(formName) + " " + FormPeriodText(item.Y, item.K), item.INN);
 }
 
 namespace {
@@ -36,7 +33,7 @@ void FinishPrintJob(_DECL_CALC& decl, const CString& documentName, CString failu
 }  // namespace
 
 bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const char* formName,
-                 const char* templateName, const char* startFailure) {
+                 const char* templateName, const char* startFailure, const CString& payerKey) {
   bool opened = false;
   CString failure;
   try {
@@ -51,6 +48,6 @@ bool RunPrintJob(_DECL_CALC& decl, const std::function<void()>& forms, const cha
   } catch (const COleDispatchException& e) {
     failure = "Печать прервана: ошибка MS Word.\n\n" + e.m_strDescription;
   }
-  FinishPrintJob(decl, PrintedDocumentName(formName, decl), failure);
+  FinishPrintJob(decl, PrintedDocumentName(formName, decl, payerKey), failure);
   return opened;
 }

@@ -4,6 +4,7 @@
 
 #include "common/legal_forms.h"
 #include "common/number_format.h"
+#include "office/output_name.h"
 #include "office/word_cell_writers.h"
 #include "payments/c_org.h"
 #include "refbooks/waste_catalog.h"
@@ -117,7 +118,7 @@ CString FillWaste2tpReport(WordSession& word, Waste2tpBlock& block, int16_t year
   } catch (const COleDispatchException&) {
     // Word refused the document: what it holds so far is shown all the same.
   }
-  word.ShowApp("2-ТП (отходы) " + yearText);
+  word.ShowApp(OutputName("2-ТП (отходы) " + yearText, site.INN));
   word.Close("", false);
   return missing;
 }

@@ -121,7 +121,8 @@ void PrepareTreasuryRefund(PaymentRecord& p) {
   p.U_IP = p.IP.IsEmpty() ? p.IP : InnOfKey(p.IP);
   p.U_KP = p.KP;
   p.U_NP = p.NP;
-  p.U_DP = p.DP;
+  // What the payment counts for goes back: a split record keeps its parts' amounts.
+  p.U_DP = p.NetAmount();
 }
 
 void CopyPrimaryImage(PaymentRecord& p) {
@@ -252,7 +253,8 @@ PaymentRecord NewPaymentDocument(uint16_t kind, const C_org& payer, const PodrIn
   p.K = payer.KPP;
   p.plat_inn = payer.INN;
   const bool refund = kind == 4;
-  p.IP = refund ? payer.INN : own.inn_ubp;
+  // A refund's recipient is the payer, by its INN as every document names it, not its key.
+  p.IP = refund ? ShownInn(payer.INN) : own.inn_ubp;
   p.KP = refund ? payer.KPP : own.kpp_ubp;
   p.NP = refund ? payer.N : own.ubp_name;
   return p;

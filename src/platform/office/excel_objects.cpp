@@ -28,6 +28,7 @@
 #include <com/sun/star/table/CellVertJustify2.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <minizip/unzip.h>
 
 #include "platform/office/dispatch_object.h"
 #include "platform/office/office_documents.h"
@@ -36,6 +37,7 @@
 #include "platform/office/sheet_buffer.h"
 #include "platform/office/uno_text.h"
 #include "platform/office/workbook_file.h"
+#include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
 
 using namespace css;
@@ -254,6 +256,8 @@ class ExcelWorkbooks : public ExcelPart {
 
  private:
   BookPtr Load(const OUString& url, bool asTemplate, bool readOnly, const std::string& title, bool made = false);
+  // A workbook file, read only: with the sheets the file holds, none when it lists none.
+  BookPtr LoadFile(const CString& path, bool asTemplate, const std::string& title);
 };
 
 class ExcelWorkbook : public ExcelPart {
@@ -392,6 +396,30 @@ const std::vector<DispatchObject::Member>& ExcelWorkbooks::Members() const {
   return members;
 }
 
+// Whether the file is an xlsx package whose workbook names no worksheet: the office
+// opens it with an empty sheet of its own, where Excel has none to give.
+bool ListsNoWorksheet(const CString& path) {
+  unzFile zip = unzOpen64(NativePath(path).c_str());
+  if (!zip) return false;
+  std::string workbook;
+  if (unzLocateFile(zip, "xl/workbook.xml", 0) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+    char chunk[4096];
+    int read = 0;
+    while ((read = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0) workbook.append(chunk, size_t(read));
+    unzCloseCurrentFile(zip);
+  }
+  unzClose(zip);
+  if (workbook.empty()) return false;
+  // A sheet element, with or without a prefix, is "sheet" followed by a blank or the
+  // end of its tag; "sheets" is the list.
+  for (size_t at = workbook.find("sheet"); at != std::string::npos; at = workbook.find("sheet", at + 5)) {
+    const char before = at > 0 ? workbook[at - 1] : ' ';
+    const char after = at + 5 < workbook.size() ? workbook[at + 5] : ' ';
+    if ((before == '<' || before == ':') && (after == ' ' || after == '/' || after == '>')) return false;
+  }
+  return true;
+}
+
 std::string FileStem(const std::string& path) {
   const size_t slash = path.find_last_of("\\/");
   const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
@@ -416,6 +444,12 @@ BookPtr ExcelWorkbooks::Load(const OUString& url, bool asTemplate, bool readOnly
   return b;
 }
 
+BookPtr ExcelWorkbooks::LoadFile(const CString& path, bool asTemplate, const std::string& title) {
+  BookPtr b = Load(FileUrl(path), asTemplate, true, title);
+  if (ListsNoWorksheet(path)) b->sheets.clear();
+  return b;
+}
+
 void ExcelWorkbooks::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* result) {
   switch (id) {
     case kAdd: {
@@ -423,8 +457,8 @@ void ExcelWorkbooks::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* re
       if (args.Given(0)) {
         // A new workbook holding a copy of the file; the file itself stays untouched.
         const CString path = args.Text(0);
-        return SetDispatch(result, new ExcelWorkbook(app_, Load(FileUrl(path), true, true,
-                                                                FileStem(path.str()) + std::to_string(number))));
+        return SetDispatch(result,
+                           new ExcelWorkbook(app_, LoadFile(path, true, FileStem(path.str()) + std::to_string(number))));
       }
       BookPtr b = Load("private:factory/scalc", false, false, "Книга" + std::to_string(number), true);
       // Excel's new workbook has three sheets.
@@ -441,7 +475,7 @@ void ExcelWorkbooks::Call(DISPID id, WORD, const DispatchArgs& args, VARIANT* re
     case kOpen: {
       // The program only reads the workbooks it opens.
       const CString path = args.Text(0);
-      return SetDispatch(result, new ExcelWorkbook(app_, Load(FileUrl(path), false, true, FileStem(path.str()))));
+      return SetDispatch(result, new ExcelWorkbook(app_, LoadFile(path, false, FileStem(path.str()))));
     }
     case kDefault:
     case kItem: {

@@ -246,18 +246,21 @@ bool FillOpenedForm(ExcelDriver& application, const CString& formPath, const Per
   ExcelDispUserControl(application, 0);
   ExcelDriver workbooks(ExcelDispWorkbooks(application));
   ExcelDriver workbook(ExcelDispAddWorkbookFrom(workbooks, formPath));
+  // A form that is not one: said, the new workbook closed unshown.
+  const auto refuse = [&](const char* why) {
+    AfxMessageBox(CString("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\n") + why);
+    Call(workbook, kSaved, DISPATCH_PROPERTYPUT, {ArgBool(true)});
+    Call(workbook, kClose, DISPATCH_METHOD);
+    Call(workbooks, kClose, DISPATCH_METHOD);
+    Call(application, kQuit, DISPATCH_METHOD);
+    return false;
+  };
   ExcelDriver worksheets(ExcelDispWorksheets(workbook));
+  if (ExcelDispCount(worksheets) < 1) return refuse("В книге нет ни одного листа.");
   ExcelDriver sheet(ExcelDispWorksheet(worksheets, 1));
   {
     ExcelDriver header(ExcelDispRange(sheet, "D5"));
-    if (ExcelDispText(header).CompareNoCase("ИНН") != 0) {
-      AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ ячейке D5 должна быть строка \"ИНН\"");
-      Call(workbook, kSaved, DISPATCH_PROPERTYPUT, {ArgBool(true)});
-      Call(workbook, kClose, DISPATCH_METHOD);
-      Call(workbooks, kClose, DISPATCH_METHOD);
-      Call(application, kQuit, DISPATCH_METHOD);
-      return false;
-    }
+    if (ExcelDispText(header).CompareNoCase("ИНН") != 0) return refuse("В ячейке D5 должна быть строка \"ИНН\"");
   }
   wait.Open("");
   // "Отмена" of the wait window clears the flag between two rows.

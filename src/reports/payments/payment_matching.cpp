@@ -131,7 +131,8 @@ void CReportBuilder::_132_Fill_Rep_Data(_REP_FILTER request) {
       row.text[1] = request.list_no == 1 ? p.OPI : payer.INN;
       row.text[3] = p.T.Format("%d.%m.%Y");
       row.num[1] = p.PN;
-      row.amount[0] = p.DP;
+      // What the attribution moves: what the record counts for, a split record's rest.
+      row.amount[0] = p.NetAmount();
       const int32_t r = index.Find(p.OPI);
       const bool found = r >= 0 && FindCounterpartIn(static_cast<int32_t>(i), static_cast<int32_t>(j), r, 3) >= 0;
       row.text[2] = found ? "да" : "НЕТ";
@@ -213,7 +214,7 @@ void CReportBuilder::_134_Fill_Rep_Data(_REP_FILTER request) {
     row.text[4] = g_Payers[static_cast<size_t>(other)].N;
     row.text[6] = p.OS;
     row.num[1] = p.PN;
-    row.amount[0] = p.DP;
+    row.amount[0] = p.NetAmount();  // what attributing it would move
     ++counters[1];
     rows.push_back(std::move(row));
   }

@@ -138,7 +138,8 @@ void CReportBuilder::Fill_RequestList(_REP_FILTER request) {
       if (counted) ++counters[0];
       if (!taken) continue;
       ++counters[1];
-      amounts[0] += p.DP;
+      // The documents' amounts, a payment order once: a part split off it is within it.
+      if (!p.IsSplitPart()) amounts[0] += p.DP;
       request_reports::AppendBlock(*this, payer, p);
     }
   count_text.Format("%ld из %ld", static_cast<long>(counters[1]), static_cast<long>(counters[0]));

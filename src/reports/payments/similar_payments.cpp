@@ -1,9 +1,11 @@
 // Report 142, "Похожие платежи": within each payer, two payments of one year with the
 // same order number, exactly the same amount and dates less than a day apart, which may
-// be one payment entered twice. The pairs are marked in a set of the collector's own:
-// the payer list is only read.
+// be one payment entered twice; the records of one split are one payment. The pairs are
+// marked in a set of the collector's own: the payer list is only read.
 
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/codes.h"
@@ -27,15 +29,38 @@ bool Similar(const PaymentRecord& earlier, const PaymentRecord& later) {
          std::labs(static_cast<long>(later.T.GetTime()) - static_cast<long>(earlier.T.GetTime())) / kDay == 0;
 }
 
+// The record each payment was split from in the end, by the PID of each part: a split's
+// records share the order's number, date and often its amount, yet are one payment.
+std::vector<size_t> SplitOrigins(const std::vector<PaymentRecord>& payments) {
+  std::unordered_map<std::string, size_t> byId;
+  for (size_t i = 0; i < payments.size(); ++i)
+    if (!payments[i].ID.IsEmpty()) byId.emplace(payments[i].ID.str(), i);
+  std::vector<size_t> origins(payments.size());
+  for (size_t i = 0; i < payments.size(); ++i) {
+    size_t at = i;
+    // A chain of parts ends at a record split from none; a loop of PIDs stops once
+    // every record was passed.
+    for (size_t steps = 0; steps < payments.size() && payments[at].IsSplitPart(); ++steps) {
+      const auto parent = byId.find(payments[at].PID.str());
+      if (parent == byId.end()) break;
+      at = parent->second;
+    }
+    origins[i] = at;
+  }
+  return origins;
+}
+
 // The marks of the payer's payments that pair: each earlier payment of the year, not
-// yet marked, with the first later one like it.
+// yet marked, with the first later one like it that is not of its own split.
 std::vector<char> MarkPairs(const std::vector<PaymentRecord>& payments, int year) {
   std::vector<char> marked(payments.size(), 0);
+  const std::vector<size_t> origins = SplitOrigins(payments);
   for (size_t j = 0; j < payments.size(); ++j) {
     const PaymentRecord& earlier = payments[j];
     if (earlier.KB.GetLength() < kShortestCode || earlier.T.GetYear() != year || marked[j]) continue;
     for (size_t k = j + 1; k < payments.size(); ++k) {
-      if (payments[k].KB.GetLength() < kShortestCode || !Similar(earlier, payments[k])) continue;
+      if (payments[k].KB.GetLength() < kShortestCode || origins[k] == origins[j] || !Similar(earlier, payments[k]))
+        continue;
       marked[j] = marked[k] = 1;
       break;
     }

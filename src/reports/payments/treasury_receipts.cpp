@@ -22,9 +22,8 @@ namespace treasury_receipts {
 enum Counter { kDetail, kPayments, kPayers };
 enum Amount { kTreasuryTotal, kBaseTotal };
 
-double TreasurySum(const PaymentRecord& p) { return p.DPO > 0 ? p.DPO : p.DP; }
 // Every payment's base sum is rounded, so a group adds up to its detail rows.
-double BaseSum(const PaymentRecord& p) { return Round2(p.DP - p.DS); }
+double BaseSum(const PaymentRecord& p) { return Round2(p.NetAmount()); }
 
 bool Taken(const PaymentRecord& p, const _REP_FILTER& request, bool pnvosOnly) {
   if (pnvosOnly && p.KbkPaymentKind() == 0) return false;
@@ -88,7 +87,9 @@ void CReportBuilder::Fill_Rep_528(_REP_FILTER request) {
       counted = true;
       if (p.OD == 2) p.EN.Format("Отнесение платежа от ИНН %s", ShownInn(p.OPI).GetString());
       if (request.detail && p.KbkPaymentKind() != 0) p.SS = PeriodText(p);
-      amounts[kTreasuryTotal] += TreasurySum(p);
+      // What the treasury credited counts a payment order once, on the record split and
+      // not on its parts; the base sum counts each part where it went.
+      amounts[kTreasuryTotal] += p.TreasuryAmount();
       amounts[kBaseTotal] += BaseSum(p);
       ++counters[kPayments];
       auto group = std::find_if(groups.begin(), groups.end(), [&](const KbkGroupTable& g) { return g.oktmo == p.KB; });
@@ -97,9 +98,9 @@ void CReportBuilder::Fill_Rep_528(_REP_FILTER request) {
         group = groups.end() - 1;
         group->oktmo = p.KB;
       }
-      group->amount1 += TreasurySum(p);
+      group->amount1 += p.TreasuryAmount();
       group->amount2 += BaseSum(p);
-      if (p.U == 2) group->amount3 += p.DP;
+      if (p.U == 2) group->amount3 += p.IsSplitPart() ? 0.0 : p.DP;
       group->payments.push_back(std::move(p));
     }
     if (counted) ++counters[kPayers];
@@ -151,7 +152,7 @@ void CReportBuilder::Make_Rep_528() {
     long row = r + 2;
     for (const KbkGroupTable& g : groups)
       for (const PaymentRecord& p : g.payments) {
-        sheet.Number(row, 1, TreasurySum(p));
+        sheet.Number(row, 1, p.TreasuryAmount());
         sheet.Number(row, 2, BaseSum(p));
         sheet.Text(row, 3, p.GetDate(nullptr, 1).Format("%d.%m.%Y"));
         sheet.Text(row, 4, p.T.Format("%d.%m.%Y"));

@@ -321,11 +321,8 @@ const char* TitleOf(int kind) {
   }
 }
 
-CString Share(double share) {
-  CString text;
-  text.Format("%0.1f", share);
-  return text;
-}
+// A share in percent to its tenth, a number like every other cell of its column.
+double Share(double share) { return std::round(share * 10) / 10; }
 
 }  // namespace charge_bands
 
@@ -380,9 +377,9 @@ void CReportBuilder::Make_Rep_514() {
     const double numbers[] = {v[0], v[1], balance, (v[12] + v[13]) - (v[16] + v[17]), v[14] - v[18],
                               v[15] - v[19], v[21] - v[20], average};
     for (int k = 0; k < 8; ++k) sheet.Number(line, 3 + k, numbers[k]);
-    sheet.Text(line, 11, Share(dataShare));
+    sheet.Number(line, 11, Share(dataShare));
     sheet.Number(line, 12, averagePaid);
-    sheet.Text(line, 13, Share(paidShare));
+    sheet.Number(line, 13, Share(paidShare));
     sheet.Number(line, 14, expected);
     sheet.Number(line, 15, expectedPaid);
     sheet.Number(line, 16, shownDifference);
@@ -402,8 +399,8 @@ void CReportBuilder::Make_Rep_514() {
   sheet.Number(9, 3, sums[0]);
   sheet.Number(9, 4, sums[1]);
   sheet.Number(9, 5, sums[2]);
-  sheet.Number(9, 11, shareSums[0] / r);
-  sheet.Number(9, 13, shareSums[1] / r);
+  sheet.Number(9, 11, Share(shareSums[0] / r));
+  sheet.Number(9, 13, Share(shareSums[1] / r));
   sheet.Number(9, 14, sums[3]);
   sheet.Number(9, 15, sums[4]);
   sheet.Number(9, 16, expectedBalance);

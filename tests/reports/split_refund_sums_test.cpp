@@ -1,0 +1,202 @@
+// Payments split and refunded in every report that adds their amounts: the payer files
+// hold a payment order split in the registry's way (the part re-coded to another code
+// and recipient, another split in halves, a corrected order split), a refund and a split
+// request, and each report's figures, read back from its workbook, equal the sums the
+// test takes from the files themselves: a payment order once for what the treasury
+// received, every record's DP - DS for what it counts, a refund's DS for what went back.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "common/codes.h"
+#include "payment_statistics_fixture.h"
+#include "payments/registry/payment_edit.h"
+
+namespace {
+
+constexpr char kOther[] = "22637000101";  // another budget recipient: "22637101", г Кстово
+constexpr char kD[] = "005260000019";
+
+// One E of a payer file as the file holds it.
+struct StoredPayment {
+  double DP = 0, DS = 0, DPO = 0;
+  int U = 0, OD = 0;
+  std::string KB, M, PID, OS;
+  bool Refund() const { return U == 4; }
+};
+
+std::vector<StoredPayment> ReadPayerFile(const CString& path) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_file(NativePath(path).c_str())) << path.GetString();
+  std::vector<StoredPayment> payments;
+  for (pugi::xml_node e : doc.child("FP").children("E")) {
+    StoredPayment p;
+    p.DP = e.attribute("DP").as_double();
+    p.DS = e.attribute("DS").as_double();
+    p.DPO = e.attribute("DPO").as_double();
+    p.U = e.attribute("U").as_int();
+    p.OD = e.attribute("OD").as_int();
+    p.KB = e.attribute("KB").value();
+    p.M = e.attribute("M").value();
+    p.PID = e.attribute("PID").value();
+    p.OS = e.attribute("OS").value();
+    payments.push_back(p);
+  }
+  return payments;
+}
+
+class SplitRefundSums : public PaymentStatistics {
+ protected:
+  SplitRefundSums() {
+    C_org& a = AddPayer(kA, "Завод");
+    Credited(a, kStationary, 1500);
+    SplitOff(Credited(a, kStationary, 2100), 1000.40, a);               // the part stays on the code
+    SplitOff(Credited(a, kStationary, 1800), 600, a, kWaste, kOther);  // the part re-coded elsewhere
+    PaymentRecord& corrected = Credited(a, kWaste, 1000.50);
+    corrected.DPO = 1050;
+    SplitOff(corrected, 200.50, a);  // the part carries the order's DPO
+    PaymentRecord& refund = Credited(a, kStationary, 0);
+    refund.U = 4;
+    refund.DS = 300;
+    PaymentRecord& request = Credited(a, kStationary, 900);
+    request.U = 1;
+    request.DZ = Midnight(2022, 3, 12);
+    request.OS = "НВОС за Артель ИНН 5260000019";
+    SplitOff(request, 400, a);
+    C_org& b = AddPayer(kD, "Артель");
+    SplitOff(Credited(b, kStationary, 1500), 750, b);  // halves: one number, date and amount
+    SavePayers();
+    // What the reports read is what the files hold.
+    for (C_org& payer : g_Payers) payer = Stored(payer.INN);
+  }
+  // A payment the treasury credited in March 2022.
+  static PaymentRecord& Credited(C_org& payer, const char* kbk, double amount) {
+    PaymentRecord& p = Pay(payer, kbk, kSettlement, amount, Midnight(2022, 3, 1));
+    p.TV = Midnight(2022, 3, 10);
+    p.YR = 2022;
+    p.KV = 1;
+    return p;
+  }
+  // The part split off as the registry's split window does it, appended to the payer.
+  static void SplitOff(PaymentRecord& parent, double amount, C_org& payer, const char* kbk = nullptr,
+                       const char* oktmo = nullptr) {
+    PaymentRecord part;
+    ASSERT_TRUE(SplitOffPart(parent, amount, part));
+    if (kbk) part.KB = kbk;
+    if (oktmo) part.M = oktmo;
+    payer.payments.push_back(part);
+  }
+  static std::vector<StoredPayment> FilePayments() {
+    std::vector<StoredPayment> all;
+    for (const C_org& payer : g_Payers)
+      for (const StoredPayment& p : ReadPayerFile(payer.GetFileName())) all.push_back(p);
+    return all;
+  }
+  static _REP_FILTER March(int16_t number) {
+    _REP_FILTER request = Request(number);
+    request.title = "дата ФК 01.03.2022 - 31.03.2022";
+    request.post_from = Midnight(2022, 3, 1);
+    request.post_to = Midnight(2022, 3, 31);
+    request.per_from = Midnight(2022, 3, 1);
+    request.per_to = Midnight(2022, 3, 31);
+    request.year = 2022;
+    return request;
+  }
+};
+
+// The treasury received every order once, at its amount as received; the base counts
+// each record where it went; the refund took nothing in and gave 300 back.
+TEST_F(SplitRefundSums, TreasuryReceiptsCountAnOrderOnce) {
+  std::map<std::string, double> treasury, base;
+  double treasuryTotal = 0, baseTotal = 0;
+  for (const StoredPayment& p : FilePayments()) {
+    const double received = !p.PID.empty() ? 0 : p.DPO > 0 ? p.DPO : p.DP;
+    treasury[p.KB] += received;
+    base[p.KB] += p.DP - p.DS;
+    treasuryTotal += received;
+    baseTotal += p.DP - p.DS;
+  }
+  EXPECT_DOUBLE_EQ(treasuryTotal, 1500 + 2100 + 1800 + 1050 + 900 + 1500);
+  EXPECT_DOUBLE_EQ(baseTotal, 1500 + 2100 + 1800 + 1000.50 - 300 + 900 + 1500);
+  EXPECT_EQ(Run(March(528)), "");
+  SavedBook book(Shown());
+  EXPECT_NEAR(book.Number('C', 4), treasuryTotal, 0.005);
+  EXPECT_NEAR(book.Number('C', 5), baseTotal, 0.005);
+  for (int row = 11; row <= 12; ++row) {
+    const std::string code = book.Text('A', row);
+    EXPECT_NEAR(book.Number('C', row), treasury.at(code), 0.005) << code;
+    EXPECT_NEAR(book.Number('D', row), base.at(code), 0.005) << code;
+  }
+  EXPECT_EQ(book.Text('A', 13), "");
+}
+
+// Report 541: what came in at each recipient is what the records count for there, and
+// only the refund is a return.
+TEST_F(SplitRefundSums, ReceiptsByRecipientTakeTheRefundOut) {
+  std::map<std::string, double> received;
+  double returned = 0;
+  for (const StoredPayment& p : FilePayments()) {
+    if (p.U == 2) continue;
+    if (p.Refund()) returned -= p.DS;
+    else received[p.M] += p.DP - p.DS;
+  }
+  EXPECT_DOUBLE_EQ(received.at(kOther), 600);
+  EXPECT_EQ(Run(March(541)), "");
+  SavedBook book(Shown());
+  EXPECT_EQ(book.Text('G', 9), "22637101");
+  EXPECT_NEAR(book.Number('E', 8), received.at(kSettlement), 0.005);
+  EXPECT_NEAR(book.Number('F', 8), returned, 0.005);
+  EXPECT_NEAR(book.Number('E', 9), received.at(kOther), 0.005);
+  EXPECT_NEAR(book.Number('F', 9), 0, 0.005);
+}
+
+// The attributions a purpose suggests (134) list what attributing each record would move.
+TEST_F(SplitRefundSums, SuggestedAttributionsAddUpToTheOrder) {
+  double suggested = 0;
+  for (const StoredPayment& p : ReadPayerFile(g_Payers[0].GetFileName()))
+    if (p.OS.find("5260000019") != std::string::npos) suggested += p.DP - p.DS;
+  const CString savedPrefix = InnSearchPrefix;
+  InnSearchPrefix = "52";
+  _REP_FILTER request = March(134);
+  request.inn = kA;
+  EXPECT_EQ(Run(request), "");
+  InnSearchPrefix = savedPrefix;
+  SavedBook book(Shown());
+  EXPECT_NEAR(book.Number('B', 7) + book.Number('B', 8), suggested, 0.005);
+  EXPECT_NEAR(suggested, 900, 0.005);
+}
+
+// The requests list's total adds the documents' amounts, an order once.
+TEST_F(SplitRefundSums, RequestsListTotalCountsAnOrderOnce) {
+  double requested = 0;
+  for (const StoredPayment& p : FilePayments())
+    if (p.U == 1 && p.PID.empty()) requested += p.DP;
+  _REP_FILTER request = March(15);
+  request.only_sel = 1;
+  EXPECT_EQ(Run(request), "");
+  SavedBook book(Shown());
+  EXPECT_NEAR(book.Number('C', 4), requested, 0.005);
+  EXPECT_NEAR(requested, 900, 0.005);
+}
+
+// A split's records share their order's number and date, and halves or an order's DPO
+// their amount: they are one payment, never a pair of similar ones.
+TEST_F(SplitRefundSums, TheRecordsOfOneSplitAreNoSimilarPayments) {
+  CReportBuilder b;
+  b.Fill_Rep_Data(March(142));
+  EXPECT_TRUE(b.rows.empty()) << b.rows.size();
+  // A record entered twice still pairs with each record of the split it repeats.
+  C_org& d = g_Payers[1];
+  PaymentRecord twice = d.payments[1];
+  twice.PID.Empty();
+  twice.ID.Empty();
+  d.payments.push_back(twice);
+  CReportBuilder again;
+  again.Fill_Rep_Data(March(142));
+  EXPECT_EQ(again.rows.size(), 3u);
+}
+
+}  // namespace
