@@ -258,6 +258,32 @@ TEST_F(GroupWindow, DeletingADocumentKeepsTheUnsavedEdits) {
   EXPECT_EQ(again._GROUP_v[0]._G_DOC_v.size(), 1u);
 }
 
+// A document another workstation changed after the window showed it is not deleted: the
+// refusal is said and the list shows the document as stored.
+TEST_F(GroupWindow, ADocumentChangedElsewhereStaysAndIsShownAsStored) {
+  const int at = StoredGroup(1);
+  WriteBytes(folder.dir.file("a.txt"), "a");
+  C_ARCH_DOC doc;
+  doc._D_SRC_PATH = folder.dir.file("a.txt").c_str();
+  ASSERT_TRUE(archive._GROUP_v[static_cast<size_t>(at)].add_DOC(doc, false, false));
+  messages.AnswerTo("Удалить файл? \n\na.txt", IDYES);
+  Run(at, &Admin(), [&](CDlgArchiveGroup& d) {
+    C_ARCH other;
+    other._load("007707083893", 5);
+    C_ARCH_GROUP& theirs = other._GROUP_v[0];
+    theirs._G_DOC_v[0]._D_NOTE = "Подписан";
+    ASSERT_TRUE(theirs.ChangeDocs([&] { return theirs._save(); }));
+    WinTestDriver::PressKey(&d, VK_F12);
+    WinTestDriver::ClickListItem(&d, IDC_AG_DOCS, 0, 2);
+    WinTestDriver::Click(&d, IDC_AG_DELETE);
+    ASSERT_EQ(d.m_Docs.GetItemCount(), 1);
+    EXPECT_EQ(d.m_Docs.GetItemText(0, 2), "Подписан");
+  });
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Удалить файл? \n\na.txt",
+                                                      "Документ изменен на другом рабочем месте и не удален:\na.txt"}));
+  EXPECT_TRUE(FileExists(archive._GROUP_v[static_cast<size_t>(at)].DocPath(doc)));
+}
+
 // ОК saves only what the window's user changed: a mark another workstation set meanwhile
 // stays. A group deleted elsewhere is said on ОК, and the window stays with its edits.
 TEST_F(GroupWindow, OkKeepsWhatAnotherWorkstationChanged) {
