@@ -38,6 +38,19 @@ bool AddFile(C_ARCH_GROUP& g, const std::string& path, bool deleteSource = false
   return g.add_DOC(d, deleteSource, true);
 }
 
+// The named files written into the folder, each holding its name, and the first `added`
+// of them added to a new group of the archive.
+C_ARCH_GROUP& GroupOfFiles(C_ARCH& a, const ArchiveFolder& folder, std::initializer_list<const char*> names,
+                           size_t added) {
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  size_t n = 0;
+  for (const char* name : names) {
+    WriteBytes(folder.dir.file(name), name);
+    if (n++ < added) EXPECT_TRUE(AddFile(g, folder.dir.file(name))) << name;
+  }
+  return g;
+}
+
 // A stored document whose only entry has the raw name, as another program may write it.
 void StoreRawEntry(C_ARCH_GROUP& g, const char* entryName, bool directory = false) {
   C_ARCH_DOC d;
@@ -322,10 +335,7 @@ TEST(ArchDocs, EachWorkstationSavesOnlyWhatItChanged) {
   ArchiveFolder folder;
   MessageRecorder messages;
   C_ARCH a;
-  C_ARCH_GROUP& ga = NewGroup(a, 5);
-  for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt"}) WriteBytes(folder.dir.file(name), name);
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt", "4.txt"}, 2);
   C_ARCH b;
   b._load("007707083893", 5);
   C_ARCH_GROUP& gb = b._GROUP_v[0];
@@ -374,10 +384,7 @@ TEST(ArchDocs, WhatAnotherWorkstationChangedIsAskedOrSaid) {
   ArchiveFolder folder;
   MessageRecorder messages;
   C_ARCH a;
-  C_ARCH_GROUP& ga = NewGroup(a, 5);
-  for (const char* name : {"1.txt", "2.txt", "3.txt"}) WriteBytes(folder.dir.file(name), name);
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt"}, 2);
   C_ARCH b;
   b._load("007707083893", 5);
   C_ARCH_GROUP& gb = b._GROUP_v[0];
@@ -417,12 +424,7 @@ TEST(ArchDocs, ADocumentChangedElsewhereIsNotDeleted) {
   ArchiveFolder folder;
   MessageRecorder messages;
   C_ARCH a;
-  C_ARCH_GROUP& ga = NewGroup(a, 5);
-  const char* const names[] = {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"};
-  for (const char* name : names) {
-    WriteBytes(folder.dir.file(name), name);
-    ASSERT_TRUE(AddFile(ga, folder.dir.file(name)));
-  }
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"}, 5);
   C_ARCH b;
   b._load("007707083893", 5);
   C_ARCH_GROUP& gb = b._GROUP_v[0];
@@ -489,10 +491,7 @@ TEST(ArchDocs, DocumentNumbersAreNeverIssuedTwice) {
   ArchiveFolder folder;
   MessageRecorder messages;
   C_ARCH a;
-  C_ARCH_GROUP& ga = NewGroup(a, 5);
-  for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt"}) WriteBytes(folder.dir.file(name), name);
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt", "4.txt"}, 2);
   C_ARCH b;
   b._load("007707083893", 5);
   ASSERT_TRUE(ga.del_DOC(ga._G_DOC_v[1]));
