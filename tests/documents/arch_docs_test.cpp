@@ -46,7 +46,9 @@ C_ARCH_GROUP& GroupOfFiles(C_ARCH& a, const ArchiveFolder& folder, std::initiali
   size_t n = 0;
   for (const char* name : names) {
     WriteBytes(folder.dir.file(name), name);
-    if (n++ < added) EXPECT_TRUE(AddFile(g, folder.dir.file(name))) << name;
+    if (n++ < added) {
+      EXPECT_TRUE(AddFile(g, folder.dir.file(name))) << name;
+    }
   }
   return g;
 }
