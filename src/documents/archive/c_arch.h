@@ -108,9 +108,8 @@ class C_ARCH_GROUP {
   std::vector<char> add_DOCS(std::vector<C_ARCH_DOC>& docs, bool deleteSource, bool showMessages,
                              const std::function<bool(size_t)>& step = {});
   // Removes the shown document (found by its stored file) from the index the same way,
-  // then deletes the stored file; refused and said when the index holds it otherwise than
-  // shown with this program's changes, changed elsewhere (the group then holds it as
-  // stored).
+  // then deletes the stored file; refused and said when another workstation changed it
+  // since it was shown (the group then holds it as stored).
   bool del_DOC(const C_ARCH_DOC& shown);
   // Under the index's lock with the group read again: what this program changed since
   // it last read or saved the group (documents added, edited, marked or deleted, group
