@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -24,7 +25,9 @@
 
 namespace lock_refresher {
 
-using Clock = std::chrono::steady_clock;
+// The longest the refresh thread sleeps: its times are on the clock that counts suspend,
+// on which a wait cannot be made, so a machine woken from suspend refreshes within it.
+constexpr int64_t kLongestSleepMs = 1000;
 
 // The times of the last lock file writes, of which the longest counts.
 class RecentTimes {
@@ -56,9 +59,9 @@ class Refresher {
 
   void Hold(const FileLock* lock, const std::string& path, const std::string& record,
             std::shared_ptr<LockLease> lease) {
-    const auto every = std::chrono::milliseconds(std::max(LockLeaseMs() / 6, 10));
+    const int64_t every = std::max(LockLeaseMs() / 6, 10);
     std::lock_guard<std::mutex> hold(mutex_);
-    const Clock::time_point due = Clock::now() + every;
+    const int64_t due = BootMs() + every;
     held_[lock] = {path, record, std::move(lease), every, due};
     if (!running_) {
       running_ = true;
@@ -78,8 +81,7 @@ class Refresher {
   struct Held {
     std::string path, record;
     std::shared_ptr<LockLease> lease;
-    std::chrono::milliseconds every;
-    Clock::time_point due;
+    int64_t every, due;  // BootMs()
   };
 
   Refresher() { pthread_atfork(&BeforeFork, &AfterForkInParent, &AfterForkInChild); }
@@ -94,7 +96,7 @@ class Refresher {
     r.held_.clear();
     r.refreshing_.clear();
     r.running_ = false;
-    r.sleepsUntil_ = Clock::time_point::min();
+    r.sleepsUntil_ = kNotSleeping;
     new (&r.wake_) std::condition_variable;
     new (&r.done_) std::condition_variable;
     r.mutex_.unlock();
@@ -103,14 +105,15 @@ class Refresher {
   void Run() {
     std::unique_lock<std::mutex> hold(mutex_);
     for (;;) {
-      sleepsUntil_ = Clock::time_point::max();
+      sleepsUntil_ = std::numeric_limits<int64_t>::max();
       for (const auto& entry : held_) sleepsUntil_ = std::min(sleepsUntil_, entry.second.due);
-      if (Clock::now() < sleepsUntil_) {
+      const int64_t now = BootMs();
+      if (now < sleepsUntil_) {
         if (held_.empty()) wake_.wait(hold);
-        else wake_.wait_until(hold, sleepsUntil_);
+        else wake_.wait_for(hold, std::chrono::milliseconds(std::min(sleepsUntil_ - now, kLongestSleepMs)));
         continue;
       }
-      sleepsUntil_ = Clock::time_point::min();
+      sleepsUntil_ = kNotSleeping;
       RefreshDue(hold);
     }
   }
@@ -120,7 +123,7 @@ class Refresher {
   // go waits only for its own refresh.
   void RefreshDue(std::unique_lock<std::mutex>& hold) {
     std::vector<std::pair<const FileLock*, Held>> due;
-    const Clock::time_point now = Clock::now();
+    const int64_t now = BootMs();
     for (const auto& [lock, held] : held_)
       if (held.due <= now) {
         due.emplace_back(lock, held);
@@ -132,7 +135,7 @@ class Refresher {
     for (const auto& [lock, held] : due) {
       refreshing_.erase(lock);
       const auto found = held_.find(lock);
-      if (found != held_.end()) found->second.due = Clock::now() + found->second.every;
+      if (found != held_.end()) found->second.due = BootMs() + found->second.every;
     }
     done_.notify_all();
   }
@@ -171,7 +174,8 @@ class Refresher {
   std::unordered_map<const FileLock*, Held> held_;
   std::unordered_set<const FileLock*> refreshing_;  // in the round under way
   bool running_ = false;
-  Clock::time_point sleepsUntil_ = Clock::time_point::min();  // while it waits
+  static constexpr int64_t kNotSleeping = std::numeric_limits<int64_t>::min();
+  int64_t sleepsUntil_ = kNotSleeping;  // BootMs(), while it waits
 };
 
 }  // namespace lock_refresher
