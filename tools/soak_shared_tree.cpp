@@ -464,7 +464,8 @@ class Worker {
     dog_index.ReindexContracts(true);
     LoadPayerList();
     while (!g_shared->stop) {
-      const Kind kind = static_cast<Kind>(Pick(kKinds));
+      // While another stops holding the notice numbers, this one wants them often.
+      const Kind kind = AnotherStopped() && Pick(2) == 0 ? kNotice : static_cast<Kind>(Pick(kKinds));
       const bool done = kind == kEnterprise       ? ChangeEnterprise()
                         : kind == kPayer          ? MergeNotice()
                         : kind == kContract       ? IssueContract()
@@ -503,6 +504,11 @@ class Worker {
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  bool AnotherStopped() const {
+    for (const Slot& slot : g_shared->slots)
+      if (&slot != &slot_ && slot.stoppedAtMs != 0) return true;
+    return false;
+  }
   // A file that did not read while the workers ran.
   static void ReadFault(const CString& what) {
     std::fprintf(stderr, "not read while the workers ran: %s\n", what.GetString());
@@ -1517,7 +1523,9 @@ void StartWorker(int slot, Run& run) {
 }
 
 void KillOne(int workers, Run& run, std::mt19937& random) {
-  const int slot = std::uniform_int_distribution<int>(0, workers - 1)(random);
+  int slot = std::uniform_int_distribution<int>(0, workers - 1)(random);
+  // One stopped holding a lock is left to go on, so that it writes after its pause.
+  if (g_shared->slots[slot].stoppedAtMs != 0 && workers > 1) slot = (slot + 1) % workers;
   Slot& s = g_shared->slots[slot];
   // Waits a little for a save to begin, so that most kills land inside one.
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);

@@ -56,6 +56,8 @@ const off_t kLockedByte = off_t{1} << 30;
 // How deep claims are followed into what takeovers moved into them, and markers of
 // markers judged: past any chain that failed takeovers leave.
 const int kClaimNesting = 16;
+// How long past the end of a lease a wait for it goes on while the lock is not had.
+const int64_t kLeaseSlackMs = 2000;
 // The lock file's gate is its name with "~"; a takeover's marker is the name of what it
 // takes over with "~" and that one's token. What a takeover moved into its marker:
 const char kClaimMoved[] = "/old";
@@ -856,7 +858,9 @@ bool FileLock::WaitsForLease(const LeaseSeen& first, int64_t& left) const {
   struct stat st;
   if (FreshStat(m_lockPath.c_str(), st, false) && !same(st.st_mtim, first.refreshed)) return false;
   left = LockLeaseMs() - (m_seen.age + (file_lock::SteadyMs() - m_seen.at));
-  return true;
+  // A lock the server keeps from being taken over past its lease (a file server that will
+  // not rename a file another workstation's session has open) is not waited for further.
+  return left > -file_lock::kLeaseSlackMs;
 }
 
 void FileLock::Unlock() {

@@ -48,8 +48,8 @@ class FileLock {
   // and timers handled meanwhile, the user's input left for after the wait; then, when
   // tell, "Занят: " and the holder's text. A holder judged by its lease that has not
   // refreshed its lock file since the wait began is waited for on to the end of its lease
-  // (it may have died), or until it refreshes it after all or the user says "Отмена" in
-  // the lease's wait window (LeaseWaitView). A folder that refuses the lock file ends the
+  // and a moment more (it may have died), or until it refreshes it after all or the user
+  // says "Отмена" in the lease's wait window (LeaseWaitView). A folder that refuses the lock file ends the
   // wait at once and is the caller's to say.
   bool WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell);
   // Whether the last refused attempt found another holder (not a lock file that could

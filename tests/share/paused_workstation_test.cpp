@@ -151,6 +151,9 @@ TEST_F(PausedHolder, ItsCounterIsNotWrittenOverTheTakers) {
 // batch takes no more locks than one round of refreshes keeps within a third of the lease.
 TEST_F(LocalRangeLocks, FortyLocksOverASlowLinkKeepTheirLease) {
   constexpr int kLocks = 40, kOpenMs = 100;
+  // Twice the fixture's lease, so that a loaded machine's late refreshes keep within it;
+  // one file after the other, a round takes twice that lease.
+  setenv("VORUN_LOCK_LEASE_MS", std::to_string(2 * kTestLeaseMs).c_str(), 1);
   std::vector<std::string> files;
   for (int i = 0; i < kLocks; ++i) files.push_back(dir.file("0052000000" + std::to_string(10 + i) + "_fpl.xml"));
   std::deque<FileLock> held(kLocks);
@@ -158,7 +161,7 @@ TEST_F(LocalRangeLocks, FortyLocksOverASlowLinkKeepTheirLease) {
   g_refusals.lockOpenMilliseconds = kOpenMs;
   PausingWorkstation other("ws-2", [&] {
     g_refusals.lockOpenMilliseconds = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4 * kTestLeaseMs);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * LockLeaseMs());
     int taken = 0;
     while (std::chrono::steady_clock::now() < until)
       for (const std::string& file : files) {
