@@ -13,6 +13,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_listing.h"
 #include "platform/sys/fresh_stat.h"
 
 DebugTraceList* p_DebugDlg = nullptr;
@@ -53,6 +54,9 @@ bool WriteAtEndUnderLock(const std::string& path, const char* text, size_t lengt
   const bool written = file >= 0 && FreshStatOpen(file, st) && S_ISREG(st.st_mode) && lock.StillHeld() &&
                        pwrite(file, text, length, st.st_size) == static_cast<ssize_t>(length);
   if (file >= 0) close(file);
+  // The folder's kept listing, which the lock's take and release follow, shows the file
+  // made here too.
+  if (file >= 0) NoteListedName(path, true);
   lock.Unlock();
   return written;
 }
