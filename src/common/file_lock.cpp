@@ -307,6 +307,12 @@ bool ClaimIsOwn(const std::string& claim, const OwnClaim& own) {
   }
 }
 
+// Whether a claim as found is a gate that is a file (a lock file to be, locked as it is
+// made), not a claim folder.
+bool GateFile(const std::string& bytes, const struct stat& st) {
+  return S_ISREG(st.st_mode) && !LockRecord::ParseClaimName(bytes).complete;
+}
+
 // What was found under the name: a lock file's bytes, or what a claim holds.
 Found ReadObject(const std::string& path, bool claim, std::string& bytes, struct stat& st) {
   return claim ? ReadClaim(path, bytes, st) : g_seen.ReadAnew(path, bytes, st);
@@ -462,18 +468,19 @@ Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen
       seen.Forget();
       return Judged::kHeld;
     }
-  } else if (!ended && !claim) {
+  } else if (const bool gate = claim && GateFile(bytes, st); !ended && (!claim || gate)) {
     // A byte-range lock held says the holder lives; a free one says it has ended only where
     // both its holder's file system and this one pass such locks between machines (where
     // this one does not, a lock seen is of this machine's programs, whose records tell). An
-    // empty file is one its maker has not written yet.
+    // empty lock file is one its maker has not written yet; a gate file is locked before it
+    // is written, and one its maker still makes finds it taken over before it is renamed.
     const bool passed = LocksReachOtherMachines(FolderOf(path).c_str());
     const Range range = passed || !record.complete ? ByteRangeOf(path) : Range::kUnknown;
     if (range == Range::kHeld) {
       seen.Forget();
       return Judged::kHeld;
     }
-    ended = range == Range::kFree && passed && (record.complete ? record.locksPassed : !bytes.empty());
+    ended = range == Range::kFree && passed && (record.complete ? record.locksPassed : gate || !bytes.empty());
   }
   if (!ended && SteadyMs() < seen.nextCheck) return Judged::kHeld;
   return TakeOver(path, claim, LockToken(record, bytes, st), ended, depth, seen);

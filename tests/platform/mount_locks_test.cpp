@@ -47,6 +47,7 @@ TEST(MountLocks, NamesOnlyFileSystemsThatKeepLocksToTheClient) {
       {line("30", "20", point, "smbfs", "rw"), "smbfs"},
       {line("30", "20", point, "newfs", "rw"), "newfs"},
       {line("30", "20", point, "xfs", "rw"), ""},
+      {line("30", "20", point, "fuseblk", "rw,user_id=0"), ""},
       // A local file system mounted later over the share covers it.
       {line("30", "20", point, "fuse.sshfs", "rw") + line("31", "30", point, "ext4", "rw"), ""},
       // A share mounted on a folder beside the tree whose name begins as its name does.

@@ -109,6 +109,17 @@ TEST_F(LocalDiskLocks, TakersOfOneStaleLockOneWins) {
   ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(shared + "_lock", round); });
 }
 
+// A gate file left empty by a taker killed just after it made it, on a file system that
+// passes byte-range locks: its lock, taken before the gate is written, is gone with its
+// maker, and the gate is taken over at once.
+TEST_F(LocalDiskLocks, AGateLeftByAKilledTakerIsTakenOverAtOnce) {
+  WriteBytes(shared + "_lock~", "");
+  FileLock mine;
+  EXPECT_TRUE(mine.TryLock(shared.c_str(), "Петрова"));
+  mine.Unlock();
+  EXPECT_FALSE(FileExists((shared + "_lock~").c_str()));
+}
+
 // A workstation killed while it holds the lock: its lock file, no longer refreshed, is
 // taken over once the share's clock shows it a lease old, and not before.
 TEST_F(LocalRangeLocks, AKilledHoldersLockIsTakenOverAfterTheLeaseAndNotBefore) {

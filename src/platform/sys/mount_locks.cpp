@@ -92,12 +92,13 @@ const Mount* Covering(const std::vector<Mount>& mounts, const Mount* over, const
 }
 
 // The file systems of a machine's own disks and memory, which every program of the machine
-// sees alike: byte-range locks reach them all, and a look at a name sees it as it is.
+// sees alike: byte-range locks reach them all, and a look at a name sees it as it is. A
+// FUSE file system of a disk of the machine ("fuseblk": NTFS, exFAT) is one.
 bool KnownLocal(std::string_view type) {
   static constexpr std::string_view kLocal[] = {
       "ext2",  "ext3",  "ext4",   "xfs",  "btrfs",   "zfs",     "f2fs",     "jfs", "reiserfs", "bcachefs",
       "nilfs2", "tmpfs", "ramfs", "overlay", "vfat", "msdos", "exfat", "ntfs", "ntfs3", "hfs", "hfsplus", "udf",
-      "iso9660", "squashfs", "erofs"};
+      "iso9660", "squashfs", "erofs", "fuseblk"};
   return std::find(std::begin(kLocal), std::end(kLocal), type) != std::end(kLocal);
 }
 
