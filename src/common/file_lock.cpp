@@ -56,6 +56,8 @@ const off_t kLockedByte = off_t{1} << 30;
 // How deep claims are followed into what takeovers moved into them, and markers of
 // markers judged: past any chain that failed takeovers leave.
 const int kClaimNesting = 16;
+// Longer than a taker takes from making its gate file to locking it.
+const int64_t kGateMakingMs = 2000;
 // How long past the end of a lease a wait for it goes on while the lock is not had.
 const int64_t kLeaseSlackMs = 2000;
 // The lock file's gate is its name with "~"; a takeover's marker is the name of what it
@@ -313,6 +315,14 @@ bool GateFile(const std::string& bytes, const struct stat& st) {
   return S_ISREG(st.st_mode) && !LockRecord::ParseClaimName(bytes).complete;
 }
 
+// Whether a gate file found empty lies on a local disk and has been so for longer than its
+// maker takes to lock it, by the machine's own clock, which is the disk's.
+bool LeftEmpty(const std::string& path, const struct stat& st) {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return OnLocalDisk(FolderOf(path).c_str()) && ElapsedMs(st.st_mtim, now) > kGateMakingMs;
+}
+
 // What was found under the name: a lock file's bytes, or what a claim holds.
 Found ReadObject(const std::string& path, bool claim, std::string& bytes, struct stat& st) {
   return claim ? ReadClaim(path, bytes, st) : g_seen.ReadAnew(path, bytes, st);
@@ -472,15 +482,17 @@ Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen
     // A byte-range lock held says the holder lives; a free one says it has ended only where
     // both its holder's file system and this one pass such locks between machines (where
     // this one does not, a lock seen is of this machine's programs, whose records tell). An
-    // empty lock file is one its maker has not written yet; a gate file is locked before it
-    // is written, and one its maker still makes finds it taken over before it is renamed.
+    // empty file is one its maker has not written yet, or has not locked yet: a gate file
+    // is locked as soon as it is made, so one on a local disk left empty for a moment more
+    // is one its maker died in.
     const bool passed = LocksReachOtherMachines(FolderOf(path).c_str());
     const Range range = passed || !record.complete ? ByteRangeOf(path) : Range::kUnknown;
     if (range == Range::kHeld) {
       seen.Forget();
       return Judged::kHeld;
     }
-    ended = range == Range::kFree && passed && (record.complete ? record.locksPassed : gate || !bytes.empty());
+    const bool written = record.complete ? record.locksPassed : !bytes.empty() || (gate && LeftEmpty(path, st));
+    ended = range == Range::kFree && passed && written;
   }
   if (!ended && SteadyMs() < seen.nextCheck) return Judged::kHeld;
   return TakeOver(path, claim, LockToken(record, bytes, st), ended, depth, seen);

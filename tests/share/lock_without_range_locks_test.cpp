@@ -109,11 +109,13 @@ TEST_F(LocalDiskLocks, TakersOfOneStaleLockOneWins) {
   ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(shared + "_lock", round); });
 }
 
-// A gate file left empty by a taker killed just after it made it, on a file system that
-// passes byte-range locks: its lock, taken before the gate is written, is gone with its
-// maker, and the gate is taken over at once.
+// A gate file left empty a few seconds ago by a taker killed just after it made it, on a
+// local disk: the lock its maker takes at once is gone with it, and the gate is taken over
+// at once.
 TEST_F(LocalDiskLocks, AGateLeftByAKilledTakerIsTakenOverAtOnce) {
   WriteBytes(shared + "_lock~", "");
+  const struct timespec old[2] = {{std::time(nullptr) - 5, 0}, {std::time(nullptr) - 5, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (shared + "_lock~").c_str(), old, 0), 0);
   FileLock mine;
   EXPECT_TRUE(mine.TryLock(shared.c_str(), "Петрова"));
   mine.Unlock();
