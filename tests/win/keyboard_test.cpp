@@ -15,6 +15,7 @@
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/edit.h"
 #include "platform/win/list_ctrl.h"
+#include "platform/win/static.h"
 #include "platform/win/tab_ctrl.h"
 #include "platform/win/test_driver.h"
 
@@ -82,6 +83,44 @@ TEST_F(KeyboardTest, TabControlKeys) {
   EXPECT_EQ(tabs.GetCurSel(), 2);
   Key(Qt::Key_Left, Qt::NoModifier);
   EXPECT_EQ(tabs.GetCurSel(), 1);
+}
+
+// The page keys from an edit outside any tab control, in a window whose first child is a
+// label: with a tab control beside the edit they step its pages, without one they do
+// nothing; either way the edit keeps its text and the focus.
+TEST_F(KeyboardTest, PageKeysOutsideTheTabs) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int tab;  // where there are tabs
+  } keys[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+              {Qt::Key_PageUp, Qt::ControlModifier, 1},
+              {Qt::Key_PageDown, Qt::ControlModifier, 0}};
+  for (bool withTabs : {false, true}) {
+    KeyHost window;
+    window.Create("Host", "", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+    CStatic label;
+    label.Create("ИНН", WS_VISIBLE, CRect(0, 0, 60, 20), &window, 1006);
+    CEdit edit;
+    edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(70, 0, 270, 20), &window, 1008);
+    CTabCtrl tabs;
+    if (withTabs) {
+      tabs.Create(WS_VISIBLE, CRect(0, 30, 300, 230), &window, 1007);
+      for (const char* title : {"Отчеты", "Общие сведения"}) tabs.InsertItem(tabs.GetItemCount(), title);
+    }
+    window.SetActiveWindow();
+    edit.SetWindowText("5260000019");
+    edit.SetFocus();
+    WinTestDriver::Pump();
+    for (const auto& k : keys) {
+      Key(k.key, k.modifiers);
+      EXPECT_EQ(tabs.GetCurSel(), withTabs ? k.tab : -1) << k.key;
+      EXPECT_EQ(CWnd::GetFocus(), &edit) << withTabs << " " << k.key;
+      EXPECT_EQ(WinTestDriver::Text(&window, 1008), "5260000019") << withTabs << " " << k.key;
+    }
+    EXPECT_EQ(window.codes.empty(), !withTabs);
+  }
 }
 
 // Alt with a digit or a letter that no control uses types nothing; without Alt it types.

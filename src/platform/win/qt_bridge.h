@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
@@ -42,6 +43,18 @@ uint64_t WindowSerial(const CWnd* wnd);
 // set), keeps the C library's numbers with ".", and installs the event filter that
 // turns Qt's events into the windows' messages.
 void EnsureApplication();
+
+// The widgets of one of the layer's own classes under the parent, in Qt's order. Those
+// classes have no meta-object of their own, so that Qt's lookups by class (findChildren,
+// findChild, qobject_cast) would take any widget of their Qt base for them: they are
+// found by their C++ type.
+template <class T>
+std::vector<T*> ChildrenOfType(const QWidget* parent) {
+  std::vector<T*> found;
+  for (QWidget* child : parent->findChildren<QWidget*>())
+    if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+  return found;
+}
 
 // Text of a widget as the platform's window text.
 void SetWidgetText(QWidget* widget, const CString& text);

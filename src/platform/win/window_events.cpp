@@ -115,11 +115,12 @@ bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
   TabWidget* tabs = nullptr;
   for (QWidget* w = widget; w && !tabs; w = w->isWindow() ? nullptr : w->parentWidget()) tabs = dynamic_cast<TabWidget*>(w);
   if (!tabs)
-    for (TabWidget* candidate : widget->window()->findChildren<TabWidget*>())
+    for (TabWidget* candidate : ChildrenOfType<TabWidget>(widget->window()))
       if (candidate->isVisible()) {
         tabs = candidate;
         break;
       }
+  // A window without a tab control has no pages to step: the key does nothing.
   if (!tabs || !tabs->isEnabled()) return false;
   tabs->StepByKeys(step);
   return true;
