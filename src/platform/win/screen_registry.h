@@ -29,11 +29,17 @@ class ScreenShot {
   bool TakeModal(CDialog& dialog, const std::function<void(CDialog&)>& prepare = {});
 
   const std::string& Name() const { return name_; }
+  // The key sweep's: Take hands each window to it, with the window's number in the
+  // screen, in place of drawing it; TakeModal runs no dialog whose number it does not want.
+  std::function<void(CWnd*, size_t)> visit;
+  std::function<bool(size_t)> wants;
   // The pictures written, and the texts found not to fit ("id 1057 "...": needs 190x40, has 187x30").
   std::vector<std::string> pictures;
   std::vector<CString> clipped;
 
  private:
+  // "name.png", then "name_2.png" ...
+  std::string PictureName(size_t number) const;
   std::string name_;
   std::string folder_;
 };

@@ -328,6 +328,7 @@ UINT VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Menu: return VK_APPS;
     default: break;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
