@@ -216,5 +216,7 @@ int SweepScreenKeys(const std::vector<std::string>& names) {
   }
   std::printf("key sweep: %ld windows, %ld controls, %ld keys, %ld runs, %zu findings\n", figures.windows,
               sweep.controls, sweep.keys, figures.runs, figures.findings.size());
+  // Before a leak check at exit, which ends the program without flushing.
+  std::fflush(stdout);
   return static_cast<int>(figures.findings.size()) + unknown;
 }
