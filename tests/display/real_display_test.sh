@@ -127,7 +127,7 @@ key Return
 [ -z "$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null)" ] || fail "Enter in the password field did not log in"
 
 # The regulator's day from the keyboard. Five Tabs from the INN field reach "R"; in the
-# registry Enter in "по началу ИНН" finds the payer, 68 Tabs reach its payments, where
+# registry Enter in "по началу ИНН" finds the payer, 67 Tabs reach its payments, where
 # Enter opens the chosen one (the last, of 06.05.2024); six Tabs reach its note, and Enter
 # there presses OK. Escape closes the registry, and five Shift+Tabs go back to the INN field.
 key Tab Tab Tab Tab Tab space
@@ -146,7 +146,7 @@ while box=$(window_within 1 '^Vorun$'); do
   [ $i -gt 10 ] && fail "the registry found no payer by its INN"
   key Return
 done
-key $(i=0; while [ $i -lt 68 ]; do printf 'Tab '; i=$((i + 1)); done)
+key $(i=0; while [ $i -lt 67 ]; do printf 'Tab '; i=$((i + 1)); done)
 key Return
 props=$(window "^Свойства платежа") || fail "Enter on the chosen payment opened nothing"
 focused "$props" || fail "the payment's properties did not take the keyboard"
@@ -305,21 +305,21 @@ key Tab Tab space
 window_within 3 '^Vorun$' >/dev/null || fail "Ctrl+PageUp did not reach the periods page (no question for a new period)"
 answer_boxes "the new period"
 
-# Twice Ctrl+Tab reaches "1. Стационарные", with the focus on its first control; ten
+# Twice Ctrl+Tab reaches "1. Стационарные", with the focus on its first control; eight
 # Tabs on (past the permits' fields) the add button opens the substance list, whose
 # Enter adds the substance as a row.
 key ctrl+Tab ctrl+Tab
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+key Tab Tab Tab Tab Tab Tab Tab Tab space
 list=$(window_within 5 "^Справочник") || fail "Ctrl+Tab did not reach the stationary page (no substance list)"
 focused "$list" || fail "the substance list did not take the keyboard"
 key Return
 closed "$list" || fail "Enter did not take the substance"
 focused "$main" || fail "the keyboard did not go back to the main window after the substance list"
 
-# The grid lets the keyboard go: from its row Ctrl+Shift+Tab goes to the sums line, and four
-# Shift+Tabs back (past "Сохранить", the inventory and the operations) reach "−", whose
-# Space asks to delete the row; Escape answers "Нет".
-key ctrl+shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+# The grid lets the keyboard go: from its row Ctrl+Shift+Tab goes to "Сохранить", and three
+# Shift+Tabs back (past the inventory and the operations) reach "−", whose Space asks to
+# delete the row; Escape answers "Нет".
+key ctrl+shift+Tab shift+Tab shift+Tab shift+Tab space
 question=$(window_within 3 '^Vorun$') || fail "Tab did not reach \"−\" from the stationary grid (no question)"
 focused "$question" || fail "the delete question did not take the keyboard"
 key Escape

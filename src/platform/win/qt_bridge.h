@@ -66,6 +66,11 @@ int CompareForSort(const CString& a, const CString& b);
 // The Qt font for a dialog font of the program's templates.
 QFont DialogFont(const char* face, int points);
 
+// The platform's focus rectangle: a dotted frame inverting what lies under it, so that
+// it shows on a highlighted row as on a button's face (dc.cpp).
+class QPainter;
+void PaintFocusFrame(QPainter& painter, const QRect& rect);
+
 // The drawing objects' Qt side (gdi_objects.cpp, dc.cpp).
 inline QColor QColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF ColorRefOf(QColor c) { return RGB(c.red(), c.green(), c.blue()); }

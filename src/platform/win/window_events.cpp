@@ -233,6 +233,11 @@ class WindowEvents : public QObject {
       case QEvent::WindowActivate:
         if (widget->isWindow() && TakesKeyboard(widget)) RememberActivation(widget);
         return false;
+      case QEvent::Show:
+        // The focus shows from a window's first moment, as the platform shows it to a user
+        // who opened the window from the keyboard: the styles draw it only after Tab.
+        if (widget->isWindow()) widget->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
       case QEvent::Hide:
         if (widget->isWindow() && TakesKeyboard(widget)) PassKeyboardOn(widget);
         return false;
