@@ -339,7 +339,28 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
 
 // ---- tab control -----------------------------------------------------------------
 
-TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), style_(style) {
+namespace {
+
+// The row of tabs, each as high as the platform's for the control's font (its text with
+// two pixels above and three below), so that a page laid out for the platform's page
+// area has that room: the style's own tabs are higher.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    const int across = fontMetrics().height() + 5;
+    if (shape() == QTabBar::RoundedWest || shape() == QTabBar::RoundedEast) size.setWidth(across);
+    else size.setHeight(across);
+    return size;
+  }
+};
+
+}  // namespace
+
+TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new TabRow(this)), style_(style) {
   bar_->setFocusPolicy(Qt::NoFocus);
   // With WS_TABSTOP the control takes the focus, and the arrow keys choose the tabs.
   setFocusPolicy(style & WS_TABSTOP ? Qt::TabFocus : Qt::NoFocus);

@@ -121,6 +121,14 @@ void CollectClipped(CWnd* window, std::vector<CString>& found) {
     if (!widget || widget->isHidden()) continue;
     TextFit fit;
     const QSize shown = ShownPart(*widget);
+    // A control that its windows' edges cut is not seen whole, whatever its text.
+    if (!shown.isEmpty() && shown != widget->size() && !widget->isWindow()) {
+      CString text, line;
+      child->GetWindowText(text);
+      line.Format("id %d \"%s\": cut by its window, shows %dx%d of %dx%d", child->GetDlgCtrlID(),
+                  static_cast<const char*>(text), shown.width(), shown.height(), widget->width(), widget->height());
+      found.push_back(line);
+    }
     const bool check = FitOf(widget, fit) && !shown.isEmpty();
     if (check) fit.room -= widget->size() - shown;
     if (check && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {

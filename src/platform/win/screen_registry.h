@@ -3,7 +3,8 @@
 // example contents. The screens program draws every registered window (a top-level
 // window with its caption bar and frame) into a PNG, and lists every static, button,
 // check box, radio button and group box whose text does not fit the part of its
-// rectangle that its windows show, and every edit with a text that is not shown whole. Texts that callers set at run time are drawn too: a
+// rectangle that its windows show, every edit with a text that is not shown whole, and
+// every control that its windows' edges cut. Texts that callers set at run time are drawn too: a
 // caller registers a screen of the window with the longest text it sets, and the pages
 // are drawn at the smallest size their host gives them.
 
@@ -83,6 +84,6 @@ std::vector<RegisteredScreen> RegisteredScreens();
 
 // The window's statics, buttons, check boxes, radio buttons and group boxes (and those of
 // its child windows) whose text does not fit their rectangle in their font, or the part
-// of it within their windows' edges; and its edits with a text that lie partly beyond
-// those edges or are lower than a line.
+// of it within their windows' edges; its edits with a text that lie partly beyond those
+// edges or are lower than a line; and every control that those edges cut.
 std::vector<CString> FindClippedTexts(CWnd* window);
