@@ -147,6 +147,8 @@ bool KeySweep::SweepWindow(CWnd* window, SweepStep& step) {
     if (!takes && (step.control != start.control || step.key != start.key)) break;
     if (takes) {
       const SweepKey& key = sweepKeys[step.key];
+      // A list a key dropped down is left before the next, as the user leaves it.
+      while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
       target.widget->setFocus(Qt::TabFocusReason);
       pressed = false;
       if (beforeKey) beforeKey({key, target.name, false, false});

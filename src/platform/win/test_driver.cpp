@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -270,9 +272,15 @@ void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey, bool s
   QWidget* top = window->GetWidget()->window();
   QWindow* handle = top->windowHandle();
   if (!handle) return;
-  // The user first brings the window to the front, as a click on it does.
-  top->activateWindow();
-  QApplication::processEvents();
+  // The user first brings the window to the front, as a click on it does, and types once
+  // it has the keyboard: on a real display the window system says so a moment later.
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != handle && waited.elapsed() < 2000) {
+    top->activateWindow();
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (QGuiApplication::focusWindow() != handle) QThread::msleep(5);
+  }
   Qt::Key key = QtKeyOf(virtualKey);
   if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
   const Qt::KeyboardModifiers modifiers = ModifiersOf(shift, ctrl, alt);
