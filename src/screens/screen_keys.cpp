@@ -190,6 +190,11 @@ int SweepScreenKeys(const std::vector<std::string>& names) {
   SweepDriver driver;
   // The boxes that come between the keys, as a screen goes on after a key, are answered too.
   DefaultAnswers between;
+  // A screen that sets no data folders of its own leaves what a key writes in the working
+  // folder: it is one of the sweep's, gone with it.
+  const std::filesystem::path caller = std::filesystem::current_path();
+  const ScreenFolder work("vorun_key_sweep");
+  if (!work.Path().empty()) std::filesystem::current_path(work.Path());
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signal, SayWhereKilled);
   KeySweep sweep;
   Figures figures;
@@ -218,5 +223,6 @@ int SweepScreenKeys(const std::vector<std::string>& names) {
               sweep.controls, sweep.keys, figures.runs, figures.findings.size());
   // Before a leak check at exit, which ends the program without flushing.
   std::fflush(stdout);
+  std::filesystem::current_path(caller);
   return static_cast<int>(figures.findings.size()) + unknown;
 }
