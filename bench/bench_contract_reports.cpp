@@ -1,13 +1,16 @@
 // The contract reports over a generated base of 5,000 clients (50,000 invoice lines,
 // 50,000 payments, half of them paying an invoice), ordered by date as its read leaves
-// it: the marking pass against one plain pass over the same lines and payments, the
-// lowest of 30 turns of each, each turn on a copy of the base just read (goal 3); "По
-// дату" over 365 days against the least that report must do (goal 2): the paid invoice
-// lines indexed by the order they name, each payment looked up in it, and the day totals
-// added up by day number; the contracts report of 50,000 rows, shown, against the same
-// cells with their looks written straight into a workbook file (goal 2).
+// it: the marking pass against one plain pass over the same lines and payments, each turn
+// on a copy of the base just read (goal 3); "По дату" over 365 days against the least
+// that report must do (goal 2): the paid invoice lines indexed by the order they name,
+// each payment looked up in it, and the day totals added up by day number; the contracts
+// report of 50,000 rows, shown, against the same cells with their looks written straight
+// into a workbook file (goal 2). After the turns the last timed call's result is checked:
+// the links of the payments that pay an invoice, the totals of every day as the floor's,
+// the shown workbook's cells as the floor's file holds them.
 
 #include <bit>
+#include <map>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 
 #include "bench_floor.h"
 #include "floor_text.h"
+#include "workbook_check.h"
 #include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
@@ -40,7 +44,6 @@ constexpr int kClients = 5000;
 constexpr int kLinesPerClient = 10;
 
 fs::path Root() { return BenchFolder("vorun_bench_contract_reports"); }
-void Ignore(const char*) {}
 
 // The three contract types the base uses, in memory.
 void SetContractTypes() {
@@ -112,23 +115,37 @@ double PlainPass(const ContractReportBase& base) {
 }
 
 // The plain pass takes about a millisecond: the lowest of a few timings would be mostly
-// the machine's noise. Each turn marks a fresh copy of the base, as a report marks the
-// base it has just read: no payment holds its link texts yet, so the pass writes every
-// text.
-constexpr int kMarkingTurns = 30;
+// the machine's noise, and of 30 still moved by a tenth from run to run. Each turn marks
+// a fresh copy of the base, as a report marks the base it has just read: no payment holds
+// its link texts yet, so the pass writes every text.
+constexpr int kMarkingTurns = 200;
+
+// Whether the payments that a paid line names (the even ones of each client), and they
+// alone, hold their link texts.
+bool Marked(const ContractReportBase& base) {
+  size_t linked = 0;
+  for (const ReportedPayment& payment : base.fp_v) {
+    const bool paying = (payment.PN - 1) % kLinesPerClient % 2 == 0;
+    if (paying != !payment.d_nom_str.IsEmpty() || paying != !payment.p_nom_str.IsEmpty()) return false;
+    linked += paying;
+  }
+  return linked == static_cast<size_t>(kClients * kLinesPerClient / 2);
+}
 
 void BM_MarkingPass(benchmark::State& state) {
   SetContractTypes();
   const ContractReportBase base = Base();
   double floor = 1e9, figure = 1e9;
+  ContractReportBase fresh;
   for (auto _ : state) {
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
-      ContractReportBase fresh = base;
+      fresh = base;
       floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(PlainPass(fresh)); }));
       figure = std::min(figure, Seconds([&] { FillPaymentLinkTexts(fresh); }));
     }
   }
   ReportAgainstFloor(state, floor, figure, 3.0);
+  CheckDone(state, Marked(fresh), "the links of the payments that pay an invoice");
 }
 BENCHMARK(BM_MarkingPass)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -195,7 +212,7 @@ class PaidOrders {
   size_t mask_ = 0;
 };
 
-double ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
+std::vector<DayFloor> ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
   PaidOrders paid;
   std::vector<DayFloor> totals(static_cast<size_t>(days));
   const auto dayOf = [&](CTime time) -> DayFloor* {
@@ -227,9 +244,22 @@ double ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
       (distributed ? day->distributed : day->notDistributed) += net;
     }
   }
-  double sum = 0;
-  for (const DayFloor& day : totals) sum += day.bank;
-  return sum;
+  return totals;
+}
+
+// Whether the report's totals of each day of the range are the floor's.
+bool SameTotals(const std::map<int64_t, DayTotals>& report, const std::vector<DayFloor>& floor) {
+  for (size_t d = 0; d < floor.size(); ++d) {
+    const auto found = report.find(DayOfYear(static_cast<int>(d)).GetTime());
+    const DayTotals none;
+    const DayTotals& day = found == report.end() ? none : found->second;
+    const DayFloor& least = floor[d];
+    if (!SameSum(day.bank, least.bank) || !SameSum(day.notDistributed, least.notDistributed) ||
+        !SameSum(day.distributed, least.distributed) || !SameSum(day.byInvoices, least.byInvoices) ||
+        !SameSum(day.cash, least.cash))
+      return false;
+  }
+  return !report.empty();
 }
 
 void BM_ByDate(benchmark::State& state) {
@@ -237,29 +267,37 @@ void BM_ByDate(benchmark::State& state) {
   const ContractReportBase base = Base();
   const int64_t firstDay = FloorLocalDay(DayOfYear(0).GetTime());
   double floor = 1e9, figure = 1e9;
+  std::vector<DayFloor> leastTotals;
+  std::map<int64_t, DayTotals> reported;
   for (auto _ : state) {
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
       ContractReportBase fresh = base;
-      floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(ByDateFloor(fresh, firstDay, 365)); }));
+      floor = std::min(floor, Seconds([&] {
+                         std::vector<DayFloor> totals = ByDateFloor(fresh, firstDay, 365);
+                         leastTotals.swap(totals);
+                       }));
+      reported.clear();
       figure = std::min(figure, Seconds([&] {
                           FillPaymentLinkTexts(fresh);
-                          const auto totals = TotalsByDay(fresh);
+                          auto totals = TotalsByDay(fresh);
                           double sum = 0.0;
                           for (int d = 0; d < 365; ++d) {
                             const auto found = totals.find(DayOfYear(d).GetTime());
                             if (found != totals.end()) sum += found->second.bank;
                           }
                           benchmark::DoNotOptimize(sum);
+                          reported.swap(totals);
                         }));
     }
   }
   ReportAgainstFloor(state, floor, figure, 2.0);
+  CheckDone(state, SameTotals(reported, leastTotals), "the totals of every day, as the floor's");
 }
 BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The contracts report's cells with their looks: its heading, then a row of each contract
-// filled; columns A to P are in the text format but for the sums in I, in the money
-// format.
+// filled, its number with its type's letter (type 1's "Д") and its client's INN;
+// columns A to P are in the text format but for the sums in I, in the money format.
 const FloorColumns kColumns = {{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}, {8}};
 FloorRows FloorOf(const ContractReportBase& base) {
   FloorRows rows(1);
@@ -267,8 +305,10 @@ FloorRows FloorOf(const ContractReportBase& base) {
        {"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора", "Ответственный", "Номенклатура", "Сумма"})
     rows[0].push_back(FloorText(heading));
   for (const _DOG_REC& dog : base.dog_v) {
-    rows.push_back({FloorText(std::to_string(dog.nom)), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
-                    FloorText(dog.inn.str()), FloorText(dog.org_name.str()), FloorText("Тип"), FloorText(""),
+    const std::string number = std::to_string(dog.nom) + (dog.type == 1 ? "-Д" : "");
+    rows.push_back({FloorText(number), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
+                    FloorText(std::string(FloorInnOfKey(dog.inn.str()))), FloorText(dog.org_name.str()), FloorText("Тип"),
+                    FloorText(""),
                     FloorNumber(dog.type), FloorMoney(dog.s1)});
     for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
   }
@@ -279,7 +319,7 @@ void BM_ContractsReport(benchmark::State& state) {
   SetContractTypes();
   const std::string folder = (Root() / "shown").string() + "/";
   fs::create_directories(folder);
-  SetDocumentViewer(Ignore);
+  const ShownDocuments shown;
   SetShownDocumentFolder(folder.c_str());
   const ContractReportBase base = Base();
   const FloorRows cells = FloorOf(base);
@@ -290,9 +330,13 @@ void BM_ContractsReport(benchmark::State& state) {
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);
-        });
+        },
+        [] { ShownDocuments::Take(); });
     ReportAgainstFloor(state, floor, figure, 2);
   }
+  const std::vector<std::string> books = ShownDocuments::Take();
+  CheckDone(state, books.size() == 1 && SameCells(FiguresOfWorkbook(books[0]), FiguresOfWorkbook(folder + "floor.xlsx")),
+            "the contracts' workbook, shown with the floor's cells");
 }
 BENCHMARK(BM_ContractsReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

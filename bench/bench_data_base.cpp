@@ -11,7 +11,9 @@
 // - the save of a new file in the folder of 20,000 files against the least such a save
 //   must do (at most 1.5x).
 // Floor and figure are taken kTurns times each (the save, of a millisecond or two,
-// kSaveTurns times), in turn, and the lowest time of each kept.
+// kSaveTurns times), in turn, and the lowest time of each kept. After the turns what the
+// last timed call made is checked: each file read with its key and periods, every row
+// charged as a recalculation beside the timing charges it, the new file saved whole.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@
 
 #include "bench_floor.h"
 #include "generated_base.h"
+#include "site_figures.h"
 
 namespace fs = std::filesystem;
 
@@ -79,8 +82,37 @@ const Base& TheBase() {
   return base;
 }
 
+// The periods of the i-th generated file.
+size_t PeriodsOf(int i) { return static_cast<size_t>(i % kGeneratedMostPeriods + 1); }
+
+// What the reads of a turn gave, kept beside them while each file read is let go as
+// before: of each its key and its count of periods. Emptied before each turn, untimed.
+struct ReadFiles {
+  std::vector<CString> keys;
+  std::vector<size_t> periods;
+
+  void Clear(size_t count) {
+    keys.assign(count, CString());
+    periods.assign(count, 0);
+  }
+  void Keep(size_t k, EnterpriseData& read) {
+    keys[k].str().swap(read.INN.str());
+    periods[k] = read.OTP_v.size();
+  }
+  // Whether they are the generated files from the first, every step-th, each with its
+  // key and its periods, or none for a header.
+  bool AsGenerated(int step, bool full) const {
+    for (size_t k = 0; k < keys.size(); ++k) {
+      const int i = static_cast<int>(k) * step;
+      if (keys[k] != Key(i) || periods[k] != (full ? PeriodsOf(i) : 0)) return false;
+    }
+    return !keys.empty();
+  }
+};
+
 void BM_FullLoad(benchmark::State& state) {
   const Base& base = TheBase();
+  ReadFiles read;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
         [&] {
@@ -90,10 +122,13 @@ void BM_FullLoad(benchmark::State& state) {
           for (int i = 0; i < kFiles; i += kFullLoadStep) {
             EnterpriseFile file;
             benchmark::DoNotOptimize(file.ReadEnterpriseXml(base.paths[i].c_str(), false));
+            read.Keep(i / kFullLoadStep, file.OBJ);
           }
-        });
+        },
+        [&] { read.Clear(kFiles / kFullLoadStep); });
     Report(state, floor, figure, kFiles / kFullLoadStep, 5);
   }
+  CheckDone(state, read.AsGenerated(kFullLoadStep, true), "every tenth file read in full");
 }
 
 void ReadHeaderBytes(const std::string& path, size_t size) {
@@ -105,6 +140,7 @@ void ReadHeaderBytes(const std::string& path, size_t size) {
 
 void BM_HeaderLoad(benchmark::State& state) {
   const Base& base = TheBase();
+  ReadFiles read;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
         [&] {
@@ -114,39 +150,52 @@ void BM_HeaderLoad(benchmark::State& state) {
           for (int i = 0; i < kFiles; ++i) {
             EnterpriseFile file;
             benchmark::DoNotOptimize(file.ReadEnterpriseXml(base.paths[i].c_str(), true));
+            read.Keep(i, file.OBJ);
           }
-        });
+        },
+        [&] { read.Clear(kFiles); });
     Report(state, floor, figure, kFiles, 1.5);
   }
+  CheckDone(state, read.AsGenerated(1, false), "every file's header");
 }
 
 void BM_RecalcPerRow(benchmark::State& state) {
   const Base& base = TheBase();
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
-  std::vector<EnterpriseFile> files(kRecalcFiles);
+  std::vector<EnterpriseFile> read(kRecalcFiles);
   double rows = 0;
   for (int i = 0; i < kRecalcFiles; ++i) {
-    files[i].ReadEnterpriseXml(base.paths[i].c_str(), false);
-    for (const PeriodData& p : files[i].OBJ.OTP_v)
+    read[i].ReadEnterpriseXml(base.paths[i].c_str(), false);
+    for (const PeriodData& p : read[i].OBJ.OTP_v)
       rows += p.ST.rows.size() + p.PRB.rows.size() + p.VD.rows.size() + p.LV.rows.size() + p.OT.rows.size();
   }
+  // The charges of a recalculation beside the timing; a file as read holds none.
+  std::vector<EnterpriseFile> files = read;
+  const auto recalc = [&] {
+    for (EnterpriseFile& file : files)
+      for (PeriodData& period : file.OBJ.OTP_v) RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+  };
+  recalc();
+  double charged = 0;
+  for (const EnterpriseFile& file : files) charged += RowCharges(file.OBJ);
   for (auto _ : state) {
-    const double figure = Seconds([&] {
-      for (EnterpriseFile& file : files)
-        for (PeriodData& period : file.OBJ.OTP_v) RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
-    });
+    files = read;
+    const double figure = Seconds(recalc);
     Report(state, rows * 1e-6, figure, rows, 1);
     state.counters["ratio"] = figure / (rows * 1e-6);
   }
+  double timed = 0;
+  for (const EnterpriseFile& file : files) timed += RowCharges(file.OBJ);
+  CheckDone(state, charged > 0 && SameSum(timed, charged), "every row charged");
 }
 
-// LoadEnterpriseFiles of the keys, each of which has one file.
-void LoadKeys() {
+// LoadEnterpriseFiles of the keys, each of which has one file; what it gave is kept.
+void LoadKeys(ReadFiles& read) {
   _base_patch = LargeFolder().c_str();
   for (int i = 0; i < kLoadedKeys; i += kKeyStep) {
     std::vector<EnterpriseFile> sites;
-    if (LoadEnterpriseFiles(Key(i), sites) != 1) std::abort();
+    if (LoadEnterpriseFiles(Key(i), sites) == 1) read.Keep(i / kKeyStep, sites[0].OBJ);
   }
 }
 
@@ -165,10 +214,13 @@ void LoadKeysBare() {
 
 void BM_LoadEnterpriseFiles(benchmark::State& state) {
   TheBase();
+  ReadFiles read;
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(LoadKeysBare, LoadKeys);
+    auto [floor, figure] = FloorAndFigure(LoadKeysBare, [&] { LoadKeys(read); },
+                                          [&] { read.Clear(kLoadedKeys / kKeyStep); });
     Report(state, floor, figure, kLoadedKeys / kKeyStep, 5);
   }
+  CheckDone(state, read.AsGenerated(kKeyStep, true), "each key's one file with its periods");
 }
 
 // The least a new site's save must do in its folder: the lock beside the file made
@@ -228,9 +280,15 @@ void BM_NewFileSave(benchmark::State& state) {
       site.OBJ.stamp = FileStamp();
       site.path = _base_patch + name.c_str();
       Settle();
-      figure = std::min(figure, Seconds([&] {
-                          if (!site.SaveEnterpriseFile()) std::abort();
-                        }));
+      bool saved = false;
+      figure = std::min(figure, Seconds([&] { saved = site.SaveEnterpriseFile(); }));
+      // The last save's file, read back, is the site saved.
+      if (turn == kSaveTurns - 1) {
+        EnterpriseFile read;
+        CheckDone(state, saved && read.ReadEnterpriseXml(site.path, false) && read.OBJ.INN == key &&
+                             read.OBJ.OTP_v.size() == site.OBJ.OTP_v.size(),
+                  "the new site's file, whole");
+      }
       if (unlink((floorFolder + name).c_str()) != 0 || !DeleteFileAt(site.path)) std::abort();
     }
     Report(state, floor, figure, 1, 1.5);
