@@ -11,7 +11,9 @@
 
 #include <bit>
 #include <map>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -158,31 +160,39 @@ struct DayFloor {
 };
 
 // The paid invoice lines by the order they name (the client's key, the order's number
-// and date, and the sum paid), copied out of the lines as they are read, then placed in
-// an open table of one cache line an order; a slot is asked for a few orders ahead of its
-// use, in filling the table as in each payment's search.
+// and date, and the sum paid), each held with its key's first sixteen bytes as two words
+// (a longer key by its view), in room kept from one report to the next; their places in
+// an open table of 32-bit slots, a slot asked for a few orders ahead of its use, in
+// filling the table as in each payment's search.
 class PaidOrders {
  public:
+  PaidOrders() : room_(Room()) {
+    room_.orders.clear();
+  }
   void Add(std::string_view key, int32_t number, int64_t date, double sum) {
-    orders_.push_back({Hash(key, number, date, sum), number, true, date, sum, std::string(key)});
+    const Key words = KeyOf(key);
+    room_.orders.push_back({Hash(words, number, date, sum), date, sum, words, key, number});
   }
   void Index() {
-    slots_.assign(std::bit_ceil(2 * orders_.size() + 2), Order{});
-    mask_ = slots_.size() - 1;
-    for (size_t i = 0; i < orders_.size(); ++i) {
-      if (i + kAhead < orders_.size()) Prefetch(orders_[i + kAhead].hash);
-      size_t at = orders_[i].hash & mask_;
-      while (slots_[at].used) at = (at + 1) & mask_;
-      slots_[at] = std::move(orders_[i]);
+    std::vector<Order>& orders = room_.orders;
+    room_.slots.assign(std::bit_ceil(2 * orders.size() + 2), 0);
+    mask_ = room_.slots.size() - 1;
+    for (size_t i = 0; i < orders.size(); ++i) {
+      if (i + kAhead < orders.size()) Prefetch(orders[i + kAhead].hash);
+      size_t at = orders[i].hash & mask_;
+      while (room_.slots[at] != 0) at = (at + 1) & mask_;
+      room_.slots[at] = static_cast<uint32_t>(i + 1);
     }
   }
-  uint64_t HashOf(const ReportedPayment& p) const { return Hash(p.plat_inn.str(), p.PN, p.T.GetTime(), p.DP - p.DS); }
-  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+  uint64_t HashOf(const ReportedPayment& p) const {
+    return Hash(KeyOf(p.plat_inn.str()), p.PN, p.T.GetTime(), p.DP - p.DS);
+  }
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&room_.slots[hash & mask_]); }
   bool Has(uint64_t hash, const ReportedPayment& p) const {
-    for (size_t at = hash & mask_; slots_[at].used; at = (at + 1) & mask_) {
-      const Order& o = slots_[at];
+    for (size_t at = hash & mask_; room_.slots[at] != 0; at = (at + 1) & mask_) {
+      const Order& o = room_.orders[room_.slots[at] - 1];
       if (o.hash == hash && o.number == p.PN && o.date == p.T.GetTime() && o.sum == p.DP - p.DS &&
-          o.key == p.plat_inn.str())
+          SameKey(o, p.plat_inn.str()))
         return true;
     }
     return false;
@@ -191,24 +201,48 @@ class PaidOrders {
   static constexpr size_t kAhead = 8;
 
  private:
-  struct alignas(64) Order {
-    uint64_t hash = 0;
-    int32_t number = 0;
-    bool used = false;
-    int64_t date = 0;
-    double sum = 0;
-    std::string key;
+  struct Key {
+    uint64_t words[2] = {};
   };
-  static uint64_t Hash(std::string_view key, int32_t number, int64_t date, double sum) {
-    uint64_t h = 0xCBF29CE484222325ull;
-    for (const char c : key) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001B3ull;
-    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(date) * 0xC2B2AE3D27D4EB4Full;
-    h ^= std::bit_cast<uint64_t>(sum) * 0x165667B19E3779F9ull;
+  struct Order {
+    uint64_t hash;
+    int64_t date;
+    double sum;
+    Key words;
+    std::string_view key;
+    int32_t number;
+  };
+  struct Kept {
+    std::vector<Order> orders;
+    std::vector<uint32_t> slots;
+  };
+  static Kept& Room() {
+    thread_local Kept kept;
+    return kept;
+  }
+  static Key KeyOf(std::string_view key) {
+    Key words;
+    std::memcpy(words.words, key.data(), std::min(key.size(), sizeof words.words));
+    return words;
+  }
+  // A key of sixteen bytes or less is its length and its two words; a longer one is
+  // compared whole.
+  static bool SameKey(const Order& order, std::string_view key) {
+    const Key words = KeyOf(key);
+    if (order.key.size() != key.size() || order.words.words[0] != words.words[0] ||
+        order.words.words[1] != words.words[1])
+      return false;
+    return key.size() <= sizeof words.words || order.key == key;
+  }
+  static uint64_t Hash(const Key& key, int32_t number, int64_t date, double sum) {
+    uint64_t h = key.words[0] * 0x9E3779B97F4A7C15ull ^ key.words[1] * 0xC2B2AE3D27D4EB4Full;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x165667B19E3779F9ull;
+    h ^= static_cast<uint64_t>(date) * 0x27D4EB2F165667C5ull;
+    h ^= std::bit_cast<uint64_t>(sum) * 0x94D049BB133111EBull;
     return h ^ h >> 29;
   }
 
-  std::vector<Order> orders_, slots_;
+  Kept& room_;
   size_t mask_ = 0;
 };
 
