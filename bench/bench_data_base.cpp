@@ -4,7 +4,10 @@
 // Each figure stands beside its floor, measured in the same run:
 // - a full load against a bare pugixml parse of the same files (at most 5x);
 // - a header-only load against reading the header bytes alone (at most 1.5x);
-// - the recalculation of every period, per row (at most 1 us);
+// - the recalculation of every period, per row, against the least a recalculation of a
+//   row must do: its rate found by its code, its mass split at its limit and each part
+//   charged, rounded to kopecks and added up (goal 1, kept from the time it was a budget
+//   of 1 us a row);
 // - LoadEnterpriseFiles of 200 keys in the folder of 20,000 files against the folder
 //   listed once, each key's files found among the sorted names and parsed bare (at most
 //   5x, as a full load);
@@ -19,6 +22,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,7 +38,11 @@
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "refbooks/air_pollutants.h"
+#include "refbooks/fuels.h"
 #include "refbooks/startup_loading.h"
+#include "refbooks/waste_catalog.h"
+#include "refbooks/water_pollutants.h"
 
 #include "bench_floor.h"
 #include "generated_base.h"
@@ -159,6 +168,43 @@ void BM_HeaderLoad(benchmark::State& state) {
   CheckDone(state, read.AsGenerated(1, false), "every file's header");
 }
 
+// The least a recalculation of a period's rows must do: each row's rate found by its code
+// in a table of the books' rates made once (air and water pollutants, fuels, waste
+// classes), its mass split at its permit's limit, the part within charged at the rate and
+// the part over it at 25 times the rate, each rounded to kopecks, added into the total.
+class RecalcFloor {
+ public:
+  RecalcFloor() {
+    for (const PollutantRef& p : vozduh_v) air_.emplace(p.cod, p.p_18pdv);
+    for (const WaterPollutantRef& p : voda_v) water_.emplace(p.ind, p.p_18pdv);
+    for (const FuelRef& f : topl_v) fuel_.emplace(f.ind, f.norm_pl);
+    for (const _FKKO_P& rate : FKKO_SPR.othod_p_v) waste_.emplace(rate.ind, rate.n_18pl);
+  }
+  double Charged(const std::vector<EnterpriseFile>& files) const {
+    double total = 0;
+    for (const EnterpriseFile& file : files)
+      for (const PeriodData& period : file.OBJ.OTP_v) {
+        for (const auto& row : period.ST.rows) total += Charge(air_, row.C, row.M, row.P);
+        for (const auto& row : period.VD.rows) total += Charge(water_, row.C, row.M, row.P);
+        for (const auto& row : period.LV.rows) total += Charge(water_, row.C, row.M, row.P);
+        for (const auto& row : period.PRB.rows) total += Charge(fuel_, row.C, row.M, row.M);
+        for (const auto& row : period.OT.rows) total += Charge(waste_, row.O, row.S_Z, row.LR);
+      }
+    return total;
+  }
+
+ private:
+  using Rates = std::unordered_map<int32_t, double>;
+  static double Kopecks(double amount) { return std::round(amount * 100) / 100; }
+  static double Charge(const Rates& rates, int32_t code, double mass, double limit) {
+    const auto found = rates.find(code);
+    if (found == rates.end()) return 0;
+    const double within = std::min(mass, std::max(limit, 0.0));
+    return Kopecks(within * found->second) + Kopecks((mass - within) * found->second * 25);
+  }
+  Rates air_, water_, fuel_, waste_;
+};
+
 void BM_RecalcPerRow(benchmark::State& state) {
   const Base& base = TheBase();
   _sprav_patch = VORUN_DATA "base/sprav/";
@@ -179,11 +225,12 @@ void BM_RecalcPerRow(benchmark::State& state) {
   recalc();
   double charged = 0;
   for (const EnterpriseFile& file : files) charged += RowCharges(file.OBJ);
+  const RecalcFloor least;
   for (auto _ : state) {
-    files = read;
-    const double figure = Seconds(recalc);
-    Report(state, rows * 1e-6, figure, rows, 1);
-    state.counters["ratio"] = figure / (rows * 1e-6);
+    // Each turn recalculates the files as read.
+    const auto [floor, figure] = FloorAndFigure([&] { benchmark::DoNotOptimize(least.Charged(read)); }, recalc,
+                                                [&] { files = read; });
+    Report(state, floor, figure, rows, 1);
   }
   double timed = 0;
   for (const EnterpriseFile& file : files) timed += RowCharges(file.OBJ);

@@ -3,8 +3,8 @@
 // organisations, each with objects, payments and facts) and a folder of 500 small packets
 // imported into one set.
 // The reference books are the test fixtures' (pollutants, catalogue, coefficients and
-// the regional directory). Floor and figure are taken kTurns times each, in turn, and the
-// lowest time of each kept; the last import's set must hold the objects of the packets
+// the regional directory). Floor and figure are taken kTurns times each (the folder's, of
+// a few milliseconds, kShortTurns), in turn, and the lowest time of each kept; the last import's set must hold the objects of the packets
 // with their emissions and waste.
 
 #include <charconv>
@@ -208,7 +208,7 @@ void ImportAgainstFloor(benchmark::State& state, const char* name, const PacketF
                                             for (const std::string& file : files)
                                               ImportPtkPackets(*imported, file.c_str());
                                           },
-                                          [&] { imported.reset(); });
+                                          [&] { imported.reset(); }, files.size() > 1 ? kShortTurns : kTurns);
     ReportAgainstFloor(state, floor, figure, 4);
     state.counters["items"] = imported ? static_cast<double>(imported->zERA_v.size()) : 0;
   }

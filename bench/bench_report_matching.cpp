@@ -4,8 +4,9 @@
 // recipient's payments once; and the batch change 201 over 20,000 keys whose payers
 // hold the value already, against looking the keys up in a hash map. Either floor's map
 // is made for as many keys as there are payers, of views of the payers' own keys. Floor
-// and figure in the same run; after the turns the last report is checked: every
-// attributed payment listed and matched as the floor matches it, no payer changed.
+// and figure in the same run, the batch change's, of a few milliseconds, kShortTurns
+// times each; after the turns the last report is checked: every attributed payment
+// listed and matched as the floor matches it, no payer changed.
 
 #include <benchmark/benchmark.h>
 
@@ -151,7 +152,7 @@ void UnchangedKeys(benchmark::State& state) {
           builder.Fill_Rep_Data(request);
           std::swap(changed, builder);
         },
-        [&] { changed = CReportBuilder(); });
+        [&] { changed = CReportBuilder(); }, kShortTurns);
     ReportAgainstFloor(state, floor, figure, 2);
   }
   CheckDone(state, same == kPayers && NoneChanged(changed, static_cast<int16_t>(request.ctrl_fed)),
@@ -159,7 +160,7 @@ void UnchangedKeys(benchmark::State& state) {
 }
 
 BENCHMARK(Matching)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(UnchangedKeys)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedKeys)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
