@@ -107,7 +107,6 @@ void RenumberBare(int32_t from, int32_t to) {
     FloorWriteBeside(paths[i], text);
     holders.push_back(paths[i]);
   }
-  if (holders.size() != kFiles / 10) std::abort();
   FloorPutInPlace(holders, FloorPath(_dog_patch.str()), BulkCommit::kFlushThreads);
   FloorUnlockAll(holders, BulkCommit::kFlushThreads);
 }

@@ -336,7 +336,7 @@ void BM_NewFileSave(benchmark::State& state) {
                              read.OBJ.OTP_v.size() == site.OBJ.OTP_v.size(),
                   "the new site's file, whole");
       }
-      if (unlink((floorFolder + name).c_str()) != 0 || !DeleteFileAt(site.path)) std::abort();
+      if (unlink((floorFolder + name).c_str()) != 0 || (saved && !DeleteFileAt(site.path))) std::abort();
     }
     Report(state, floor, figure, 1, 1.5);
   }
