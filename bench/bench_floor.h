@@ -172,6 +172,6 @@ inline int RunBenchmarks(int argc, char** argv) {
 // RunBenchmarks, then the generated folder removed.
 inline int RunBenchmarksIn(int argc, char** argv, const std::filesystem::path& root) {
   const int status = RunBenchmarks(argc, argv);
-  if (!getenv("B145_KEEP")) std::filesystem::remove_all(root);
+  std::filesystem::remove_all(root);
   return status;
 }
