@@ -223,17 +223,23 @@ BENCHMARK(BM_WasteCodeCleanup)->UseManualTime()->Iterations(1)->Unit(benchmark::
 std::string g_shown;
 void KeepShown(const char* path) { g_shown = path; }
 
+// The first sheet of a spreadsheet document the office holds.
+css::uno::Reference<css::sheet::XSpreadsheet> FirstSheet(const css::uno::Reference<css::lang::XComponent>& document) {
+  using namespace css;
+  return uno::Reference<sheet::XSpreadsheet>(
+      uno::Reference<container::XIndexAccess>(
+          uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
+          uno::UNO_QUERY_THROW)->getByIndex(0),
+      uno::UNO_QUERY_THROW);
+}
+
 // The block of the sheet's cells, columns and rows from 0, of the workbook opened hidden
 // and read-only in the office.
 css::uno::Sequence<css::uno::Sequence<css::uno::Any>> CellsOf(const std::string& path, sal_Int32 column,
                                                               sal_Int32 row, sal_Int32 lastColumn, sal_Int32 lastRow) {
   using namespace css;
   const uno::Reference<lang::XComponent> document = FloorLoadHidden(path, false, true);
-  const uno::Reference<sheet::XSpreadsheet> sheet(
-      uno::Reference<container::XIndexAccess>(
-          uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
-          uno::UNO_QUERY_THROW)->getByIndex(0),
-      uno::UNO_QUERY_THROW);
+  const uno::Reference<sheet::XSpreadsheet> sheet = FirstSheet(document);
   const auto cells = uno::Reference<sheet::XCellRangeData>(
                          sheet->getCellRangeByPosition(column, row, lastColumn, lastRow), uno::UNO_QUERY_THROW)
                          ->getDataArray();
@@ -287,11 +293,7 @@ std::string MakeForm(int rows) {
 void FillFormInOffice(const std::string& form, const std::string& shown, int rows, const std::string& note) {
   using namespace css;
   const uno::Reference<lang::XComponent> document = FloorLoadHidden(form, true, true);
-  const uno::Reference<sheet::XSpreadsheet> sheet(
-      uno::Reference<container::XIndexAccess>(
-          uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
-          uno::UNO_QUERY_THROW)->getByIndex(0),
-      uno::UNO_QUERY_THROW);
+  const uno::Reference<sheet::XSpreadsheet> sheet = FirstSheet(document);
   const uno::Reference<sheet::XSheetCellCursor> cursor = sheet->createCursor();
   uno::Reference<sheet::XUsedAreaCursor>(cursor, uno::UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
   const sal_Int32 end =
