@@ -128,7 +128,8 @@ struct FloorReceiptRow {
 };
 
 // The least work of report 541: each payment of the three years into its recipient's row
-// (DP in the year's column, -DS in the returns'), the rows in the order first met.
+// (what stayed of it, DP - DS, in the year's column; a refund's DS, negative, in the
+// returns'), the rows in the order first met.
 void ReceiptsFloor(const std::unordered_map<std::string, FloorRecipient>& recipients, int year,
                    std::vector<FloorReceiptRow>& rows) {
   std::unordered_map<const FloorRecipient*, size_t> rowOf;
@@ -140,8 +141,9 @@ void ReceiptsFloor(const std::unordered_map<std::string, FloorRecipient>& recipi
       const auto [at, added] = rowOf.try_emplace(recipient, rows.size());
       if (added) rows.push_back({recipient});
       if (slot < 0 || slot > 2) continue;
-      rows[at->second].amount[slot] += p.DP;
-      rows[at->second].amount[3 + slot] -= p.DS;
+      const bool refund = p.U == 4;
+      if (refund) rows[at->second].amount[3 + slot] -= p.DS;
+      else rows[at->second].amount[slot] += p.DP - p.DS;
     }
 }
 
