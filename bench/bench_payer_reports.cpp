@@ -93,6 +93,15 @@ void MakePayers(int recipients) {
       payment.M = SettlementCode((p * kPaymentsPerPayer + j) % recipients * (2000 / recipients)).c_str();
       payment.DP = 100 + j;
       payment.T = CTime(2017 + j % 3, 1 + j % 12, 10, 0, 0, 0);
+      // Among them refunds (the amount returned in DS, nothing received), and payments a
+      // part of which was split off to another code.
+      if (j % 10 == 9) {
+        payment.U = 4;
+        payment.DS = payment.DP;
+        payment.DP = 0;
+      } else if (j % 7 == 3) {
+        payment.DS = 30;
+      }
       payer.payments.push_back(payment);
     }
     g_Payers.push_back(payer);
