@@ -26,7 +26,7 @@ namespace {
 
 const int kEnterprises = 2000;
 
-fs::path DataFolder() { return BenchFolder("vorun_bench_exchange_import"); }
+fs::path ImportFolder() { return BenchFolder("vorun_bench_exchange_import"); }
 
 // The sample site with mobile sources and storm water too.
 EnterpriseData FullSite() {
@@ -53,7 +53,7 @@ EnterpriseData FullSite() {
 const CString& ExchangeFile() {
   static CString path;
   if (!path.IsEmpty()) return path;
-  const fs::path folder = DataFolder();
+  const fs::path folder = ImportFolder();
   fs::remove_all(folder);
   fs::create_directories(folder);
   _base_patch = (folder.string() + "/").c_str();
@@ -99,4 +99,4 @@ void BM_ImportQuiet(benchmark::State& state) {
 
 BENCHMARK(BM_ImportQuiet)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, DataFolder()); }
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, ImportFolder()); }
