@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cctype>
 #include <cstdio>
@@ -51,6 +52,14 @@ std::vector<std::string> Split(const std::string& line, char separator) {
 // The token names claim folders: only a short hexadecimal one is taken.
 bool IsToken(const std::string& token) {
   return !token.empty() && token.size() <= 32 && token.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// A number field read whole: a field with anything after its digits (a NUL block a
+// crash left on a share) is no field of this program's record.
+bool ReadNumber(const std::string& field, long long& number) {
+  const char* end = field.data() + field.size();
+  const std::from_chars_result read = std::from_chars(field.data(), end, number);
+  return !field.empty() && read.ec == std::errc() && read.ptr == end;
 }
 
 // The machine that the records of this program name: its own identity, or the one the
@@ -131,14 +140,15 @@ LockRecord LockRecord::Parse(const std::string& bytes) {
   if (fields.size() != kFields || fields[0] != kTag || (fields[1] != "held" && fields[1] != "free") ||
       !IsToken(fields[2]))
     return record;
-  const std::string& token = fields[2];
+  long long pid = 0, start = -1;
+  if (!ReadNumber(fields[5], pid) || !ReadNumber(fields[6], start)) return record;
   record.complete = true;
   record.released = fields[1] == "free";
-  record.token = token;
+  record.token = fields[2];
   record.machine = fields[3];
   record.boot = fields[4];
-  record.pid = std::atoll(fields[5].c_str());
-  record.start = std::atoll(fields[6].c_str());
+  record.pid = pid;
+  record.start = start;
   record.locksPassed = fields[7] == "1";
   return record;
 }
@@ -147,13 +157,16 @@ LockRecord LockRecord::ParseClaimName(const std::string& name) {
   using namespace lock_record;
   LockRecord record;
   const std::vector<std::string> fields = Split(name, ',');
-  if (fields.size() != kClaimFields || fields[0] != kClaimTag || !IsToken(fields[1])) return record;
+  long long pid = 0, start = -1;
+  if (fields.size() != kClaimFields || fields[0] != kClaimTag || !IsToken(fields[1]) || !ReadNumber(fields[4], pid) ||
+      !ReadNumber(fields[5], start))
+    return record;
   record.complete = true;
   record.token = fields[1];
   record.machine = fields[2];
   record.boot = fields[3];
-  record.pid = std::atoll(fields[4].c_str());
-  record.start = std::atoll(fields[5].c_str());
+  record.pid = pid;
+  record.start = start;
   return record;
 }
 

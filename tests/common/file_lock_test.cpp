@@ -257,3 +257,32 @@ TEST(FileLock, AHeldLockFileIsRefreshedWithItsRecord) {
   lock.Unlock();
   EXPECT_FALSE(fs::exists(lockFile));
 }
+
+// The process and its start are read whole: a field with anything after its digits (NUL
+// bytes a crash left on a share) makes the record none of this program's, in a lock file
+// and in a claim's name alike.
+TEST(LockRecordTest, ANumberFieldWithAnythingAfterItsDigitsIsNoRecord) {
+  const std::string head = "Иванова\nVORUN-LOCK;held;0a1b;host;boot;";
+  const std::string tail = ";0;20261231120000;ivanova\n";
+  struct Case {
+    const char* name;
+    std::string pid, start;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"whole", "4321", "987654", true},
+      {"no start known", "4321", "-1", true},
+      {"NUL bytes after the process", std::string("43\0\0\0", 5), "987654", false},
+      {"NUL bytes after the start", "4321", std::string("98\0\0", 4), false},
+      {"letters after the process", "43x", "987654", false},
+      {"an empty process", "", "987654", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LockRecord record = LockRecord::Parse(head + c.pid + ";" + c.start + tail);
+    EXPECT_EQ(record.complete, c.complete);
+    if (c.complete) EXPECT_EQ(record.pid, 4321);
+    const LockRecord claim = LockRecord::ParseClaimName("holder,0a1b,host,boot," + c.pid + "," + c.start);
+    EXPECT_EQ(claim.complete, c.complete);
+  }
+}
