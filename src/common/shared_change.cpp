@@ -574,25 +574,23 @@ bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bo
   return false;
 }
 
-void CompleteChangeLeftBeside(const char* path) {
-  if (FileExists(shared_change::RecordPath(path))) shared_change::CompleteLeftChange(path);
+void CompleteLeftChangesIn(const CString& folder) {
+  using namespace shared_change;
+  for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd))
+    if (!entry.isDirectory)
+      CompleteLeftChange(folder + entry.name.Mid(static_cast<int>(sizeof kPrefix - 1),
+                                                 entry.name.GetLength() - static_cast<int>(sizeof kPrefix - 1) -
+                                                     static_cast<int>(sizeof kRecordEnd - 1)));
+  for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kCopyEnd)) {
+    const CString target = TargetOfCopy(folder, entry.name);
+    FileLock lock;
+    if (entry.isDirectory || target.IsEmpty() || !lock.TryLockNamed(target + "_lock", GetLocalHostName())) continue;
+    if (!FileExists(RecordPath(target))) DeleteFileAt(folder + entry.name);
+    lock.Unlock();
+  }
 }
 
 void CompleteLeftChanges() {
-  using namespace shared_change;
-  for (const CString& folder : {_base_patch, _base_patch + "log\\", _dog_patch}) {
-    if (folder.IsEmpty()) continue;
-    for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd))
-      if (!entry.isDirectory)
-        CompleteLeftChange(folder + entry.name.Mid(static_cast<int>(sizeof kPrefix - 1),
-                                                   entry.name.GetLength() - static_cast<int>(sizeof kPrefix - 1) -
-                                                       static_cast<int>(sizeof kRecordEnd - 1)));
-    for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kCopyEnd)) {
-      const CString target = TargetOfCopy(folder, entry.name);
-      FileLock lock;
-      if (entry.isDirectory || target.IsEmpty() || !lock.TryLockNamed(target + "_lock", GetLocalHostName())) continue;
-      if (!FileExists(RecordPath(target))) DeleteFileAt(folder + entry.name);
-      lock.Unlock();
-    }
-  }
+  for (const CString& folder : {_base_patch, _base_patch + "log\\", _dog_patch})
+    if (!folder.IsEmpty()) CompleteLeftChangesIn(folder);
 }

@@ -121,11 +121,10 @@ SharedChange* CollectingChange();
 // completed now (its files are then as they were found).
 [[nodiscard]] bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bool()>& take);
 
-// For a reader that takes no lock of the file: a change of several files that left its
-// record beside it is completed or taken back first (and said).
-void CompleteChangeLeftBeside(const char* path);
-
 // What a program does as it starts on the tree: each change of several files left in the
 // data folder, its history folder and the contract folder is completed or taken back, and
 // the copies of changes that never began are removed.
 void CompleteLeftChanges();
+// The same in one more folder, which a reader that takes no lock looks at as it opens it
+// (a payer's documents folder: start-up does not walk them all).
+void CompleteLeftChangesIn(const CString& folder);

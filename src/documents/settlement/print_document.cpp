@@ -31,7 +31,7 @@ void EnterprisePaymentData::PrintDocument() {
   if (U != 0 && !documentPath.IsEmpty()) {
     // A change of the list with its files that a program left unfinished is completed
     // first, so that the file judged is the one the list names.
-    CompleteChangeLeftBeside(DocFolderOfKey(key) + key + "_doc.xml");
+    CompleteLeftChangesIn(DocFolderOfKey(key));
     CreateFolder(DocFolderOfKey(key));
     switch (own.Take(documentPath)) {
       case OwnFilePrint::Start::open:

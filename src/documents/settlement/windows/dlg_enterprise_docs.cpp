@@ -155,7 +155,7 @@ BOOL CDlg_EnterpriseDocs::OnInitDialog() {
   m_list.knows_own_files = true;
   const CString path = m_list.DocListFileName();
   // A change of the list with its files that a program left unfinished is completed first.
-  if (!path.IsEmpty()) CompleteChangeLeftBeside(path);
+  if (!path.IsEmpty()) CompleteLeftChangesIn(DocFolderOfKey(m_list.key));
   if (!m_list.LoadDocList(CString()) && !path.IsEmpty() && FileExists(path))
     AfxMessageBox("Список документов не прочитан:\n" + ShownPath(path), MB_OK | MB_ICONWARNING);
   _fillList(-1);
