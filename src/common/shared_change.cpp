@@ -229,6 +229,17 @@ bool WasMade(const Record& record) {
   return true;
 }
 
+// Whether an entry after the i-th writes a new file where the i-th is set aside from.
+bool WrittenAfter(const Record& record, size_t i) {
+  return std::any_of(record.entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, record.entries.end(),
+                     [&](const Record::Entry& e) { return e.aside.IsEmpty() && SamePath(e.path, record.entries[i].path); });
+}
+
+bool SameBytes(const CString& a, const CString& b) {
+  std::string one, other;
+  return ReadWholeFile(a, one) && ReadWholeFile(b, other) && one == other;
+}
+
 // Puts in place what a change whose records are all there has not, in the order of the
 // change: each file to be set aside that is not under its new name yet goes there, each
 // file whose copy is still there gets its bytes.
@@ -236,8 +247,14 @@ bool CompleteRecorded(const Record& record) {
   for (size_t i = 0; i < record.entries.size(); ++i) {
     const Record::Entry& entry = record.entries[i];
     if (!entry.aside.IsEmpty()) {
-      if (FileExists(entry.path) && !FileExists(entry.aside) && !MoveFileNoReplace(entry.path, entry.aside))
+      const bool there = FileExists(entry.path);
+      if (!FileExists(entry.aside)) {
+        if (there && !MoveFileNoReplace(entry.path, entry.aside)) return false;
+      } else if (there && !WrittenAfter(record, i) && SameBytes(entry.path, entry.aside) &&
+                 !DeleteFileAt(entry.path)) {
+        // A move cut short between its link and its unlink left the file under both names.
         return false;
+      }
       continue;
     }
     const CString copy = record.CopyPath(i);
