@@ -2,17 +2,19 @@
 // program: the client-bank text of 20,000 documents read by its keys against reading its
 // bytes and cutting its lines at "=", each value taken out (goal 2); those payments
 // written into the contract files of their 2,000 payers against the least any program
-// must do for it (goal 1.5): the files listed by readdir, each under its least lock
-// parsed in place, its statement payments not yet filed appended as the writer writes
-// them, written one element a line into a temporary file beside it, then flushed and
-// renamed on as many threads as the program's commit, the folder flushed once and the
-// locks let go; 8,000 payments of one
-// payer written into its file of 8,000 against the same for that file (goal 1.5); the
-// contract base read from 5,000 contract files against listing the folder (readdir and
-// a sort), parsing them in place, taking every value and ordering the contracts and
-// payments by date (goal 1.5). Floor and figure are taken kTurns times
-// each (the text reader's, of a few tens of milliseconds, kShortTurns), in turn, and the
-// lowest time of each kept.
+// must do for it (goal 1.5, against a floor that takes each file's lock as a shared file
+// needs): the files listed by readdir, each under its least lock parsed in place, its
+// statement payments not yet filed appended as the writer writes them, written one
+// element a line into a temporary file beside it, then flushed and renamed on as many
+// threads as the program's commit, the folder flushed once and the locks let go; 8,000
+// payments of one payer written into its file of 8,000 against the same for that file
+// (goal 1.5, the same floor with its lock); the contract base read from 5,000 contract
+// files against listing the folder (readdir), parsing them in place, taking every value
+// and ordering the contracts and payments by date (goal 1.5). Floor and
+// figure are taken kTurns times each (the text reader's, of a few tens of milliseconds,
+// kShortTurns), in turn, and the lowest time of each kept. After the turns, what the
+// last timed call gave or wrote is checked: the statement's documents, the payments of
+// its day in the files, the base's contracts and payments.
 
 #include <unistd.h>
 
@@ -126,25 +128,39 @@ size_t ReadDocuments(const std::string& path) {
   return documents.size();
 }
 
+// Whether the statement read holds the i-th document of StatementText's as the i-th
+// payment, its number, amount and payer, and no other.
+bool StatementAsWritten(const std::vector<PaymentRecord>& statement, int documents = kDocuments,
+                        int payers = kPayers) {
+  if (statement.size() != static_cast<size_t>(documents)) return false;
+  for (int i = 0; i < documents; ++i) {
+    const PaymentRecord& p = statement[static_cast<size_t>(i)];
+    if (p.PN != i + 1 || p.DP != 1000.5 + i || p.plat_inn != PadInnLeft(PayerInn(i % payers))) return false;
+  }
+  return true;
+}
+
 void TextReader(benchmark::State& state) {
   std::filesystem::create_directories(Root());
   const std::string path = (Root() / "statement.txt").string();
   if (!WriteWholeFile(path.c_str(), StatementText(4))) std::abort();
   const std::vector<CString> own;
+  std::vector<PaymentRecord> read;
   double floor = 0, figure = 0;
   for (auto _ : state) {
     const auto [f, g] = FloorAndFigure([&] { if (ReadDocuments(path) != kDocuments) std::abort(); },
                                        [&] {
                                          CString version;
                                          std::vector<PaymentRecord> statement;
-                                         ReadBankStatement1C(path.c_str(), own, version, statement);
-                                         if (statement.size() != kDocuments) state.SkipWithError("wrong count");
+                                         ReadBankStatement1C(path, own, version, statement);
+                                         read.swap(statement);
                                        },
-                                       {}, kShortTurns);
+                                       [&] { read = {}; }, kShortTurns);
     floor += f;
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 2.0);
+  CheckDone(state, StatementAsWritten(read), "the statement's documents");
 }
 
 void GeneratePayers() {
@@ -211,7 +227,7 @@ void Transfer(const std::vector<PaymentRecord>& statement, size_t flushThreads) 
   std::vector<std::string> written;
   FloorBytes bytes;
   std::string saved;
-  for (const std::string& name : ListedNames(folder)) {
+  for (const std::string& name : FolderNames(folder)) {
     if (name.size() != 20 || !name.ends_with("_dog.xml")) continue;
     const auto payer = payers.find(std::string_view(name).substr(0, 12));
     if (payer == payers.end()) continue;
@@ -240,26 +256,62 @@ std::vector<PaymentRecord> Statement(int day, int documents = kDocuments, int pa
   return statement;
 }
 
+// The payments of the statement's day that the contract files of the folder hold, and
+// the sum of their amounts.
+struct DayFiled {
+  size_t payments = 0;
+  double amount = 0;
+};
+DayFiled FiledOnDayOf(const std::vector<PaymentRecord>& statement) {
+  const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
+  char date[11] = {};
+  FloorDateText(statement.front().T.GetTime(), date);
+  DayFiled filed;
+  FloorBytes bytes;
+  for (const std::string& name : FolderNames(folder)) {
+    if (!name.ends_with("_dog.xml")) continue;
+    pugi::xml_document doc;
+    FloorParse(folder + name, bytes, doc);
+    for (const pugi::xml_node e : doc.child("DOG_LIST").child("FP").children("E"))
+      if (std::string_view(e.attribute("T").value()) == date) {
+        ++filed.payments;
+        filed.amount += e.attribute("DP").as_double();
+      }
+  }
+  return filed;
+}
+
+// Whether the files hold every payment of the statement on its day, and no more.
+bool StatementFiled(const std::vector<PaymentRecord>& statement) {
+  double amount = 0;
+  for (const PaymentRecord& p : statement) amount += p.DP;
+  const DayFiled filed = FiledOnDayOf(statement);
+  return filed.payments == statement.size() && SameSum(filed.amount, amount);
+}
+
 void Transfer(benchmark::State& state) {
   GeneratePayers();
   int day = 1;
   double floor = 0, figure = 0;
+  std::vector<std::vector<PaymentRecord>> statements;
   for (auto _ : state) {
     // Statements of new days for floor and figure alike, so that every file takes
     // payments and is written, and both meet files of the same size.
-    std::vector<std::vector<PaymentRecord>> statements;
+    statements.clear();
     for (int turn = 0; turn < 2 * kTurns; ++turn) statements.push_back(Statement(++day));
     size_t next = 0;
     const auto [f, g] = FloorAndFigure(
         [&] { transfer_floor::Transfer(statements[next++], BulkCommit::kFlushThreads); },
         [&] {
           BulkProgress progress;
-          if (LoadStatementToContracts(statements[next++], progress) != kDocuments) state.SkipWithError("wrong count");
+          LoadStatementToContracts(statements[next++], progress);
         });
     floor += f;
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
+  // The last figure took the last statement.
+  CheckDone(state, StatementFiled(statements.back()), "the last statement's payments in the contract files");
 }
 
 // The payer's file holding the payments of one statement, ready to take another.
@@ -287,12 +339,12 @@ void OnePayer(benchmark::State& state) {
       restore();
       figure = std::min(figure, Seconds([&] {
                           BulkProgress progress;
-                          if (LoadStatementToContracts(statement, progress) != kOnePayerDocuments)
-                            state.SkipWithError("wrong count");
+                          LoadStatementToContracts(statement, progress);
                         }));
     }
   }
   ReportAgainstFloor(state, floor, figure, 1.5);
+  CheckDone(state, StatementFiled(statement), "the statement's payments in the payer's file");
 }
 
 void GenerateContracts() {
@@ -337,8 +389,8 @@ void GenerateContracts() {
   }
 }
 
-// The least work of reading the contract base: the folder's names by readdir and a sort;
-// each contract file among them parsed in place and every value the base holds taken
+// The least work of reading the contract base: the folder's names by readdir; each
+// contract file among them parsed in place and every value the base holds taken
 // once (a payment's and a payment document's every attribute, a contract's own that its
 // record holds), a number into a double, a date into its day and any other text copied
 // out, an empty value left as the record makes it; then the contracts and the payments
@@ -404,7 +456,7 @@ void ReadBase() {
   FloorBytes bytes;
   std::string text;
   Taken taken;
-  for (const std::string& name : ListedNames(folder)) {
+  for (const std::string& name : FolderNames(folder)) {
     if (name.size() != 20 || !name.ends_with("_dog.xml")) continue;
     pugi::xml_document doc;
     FloorParse(folder + name, bytes, doc);
@@ -427,8 +479,22 @@ void ReadBase() {
 
 }  // namespace base_floor
 
+// Whether the base holds the contracts and payments GenerateContracts wrote, the payments
+// in date order.
+bool BaseAsWritten(const ContractReportBase& base) {
+  if (base.dog_v.size() != 3u * kContractFiles || base.fp_v.size() != 3u * kContractFiles) return false;
+  double amount = 0;
+  for (size_t i = 0; i < base.fp_v.size(); ++i) {
+    amount += base.fp_v[i].DP;
+    if (i > 0 && base.fp_v[i].T < base.fp_v[i - 1].T) return false;
+  }
+  return SameSum(amount, 1500.0 * 3 * kContractFiles);
+}
+
 void ContractBase(benchmark::State& state) {
   GenerateContracts();
+  ContractReportBase read;
+  std::vector<ContractType> readTypes;
   double floor = 0, figure = 0;
   for (auto _ : state) {
     const auto [f, g] = FloorAndFigure(base_floor::ReadBase, [&] {
@@ -438,12 +504,17 @@ void ContractBase(benchmark::State& state) {
       std::vector<_USER_REC> persons;
       std::vector<ContractType> types;
       ListPersonsAndTypes(base, persons, types);
-      if (base.dog_v.size() != 3u * kContractFiles) state.SkipWithError("wrong count");
+      std::swap(read, base);
+      readTypes.swap(types);
+    }, [&] {
+      read = ContractReportBase();
+      readTypes.clear();
     });
     floor += f;
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
+  CheckDone(state, BaseAsWritten(read) && readTypes.size() == 3, "the contracts, payments and types of the base");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Forty calculation workbooks of seven sheets imported quietly, through the Excel
 // route, against the floor of opening each workbook and reading every sheet's used
-// area in one office call, in the office's own API (goal 1.5).
+// area in one office call, in the office's own API (goal 1.5). After the turns the last
+// import must hold every workbook's enterprise with its emissions and discharges.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -137,23 +139,41 @@ void OpenAndReadUsedAreas(const std::vector<std::string>& books) {
   }
 }
 
+// Whether the set holds an enterprise of each workbook, its stationary and discharge rows
+// with the masses of their first column: r * 0.5 + 1 and r * 0.25 + 1 tonnes of row r.
+bool EveryBookImported(const _VORUN_XML_EXPORT& set) {
+  size_t stationary = 0, discharges = 0;
+  double emitted = 0, discharged = 0;
+  for (const _ZERA_ITEM& item : set.zERA_v)
+    for (const PeriodData& period : item.OBJ.OTP_v) {
+      stationary += period.ST.rows.size();
+      discharges += period.VD.rows.size();
+      for (const StationaryEmissionRow& row : period.ST.rows) emitted += row.M;
+      for (const DischargeRow& row : period.VD.rows) discharged += row.M;
+    }
+  const double rowSum = kRows * (kRows - 1) / 2.0;
+  return set.zERA_v.size() == size_t(kBooks) && stationary == size_t(kBooks * kRows) &&
+         discharges == size_t(kBooks * kRows) && SameSum(emitted, kBooks * (0.5 * rowSum + kRows)) &&
+         SameSum(discharged, kBooks * (0.25 * rowSum + kRows));
+}
+
 void BM_QuietWorkbookImport(benchmark::State& state) {
   if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
   sinhr_xc_vz_v = {{301, 301, "Азота диоксид"}, {337, 337, "Углерод оксид"}};
   sinhr_xc_vd_v = {{5, 5, "Взвешенные вещества"}};
   const std::vector<std::string>& books = Books();
-  size_t items = 0;
+  std::optional<_VORUN_XML_EXPORT> imported;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure([&] { OpenAndReadUsedAreas(books); },
                                           [&] {
-                                            _VORUN_XML_EXPORT set;
+                                            imported.emplace();
                                             for (const std::string& path : books)
-                                              set._import(path.c_str(), 1, 0, 0, 0, true);
-                                            items = set.zERA_v.size();
-                                          });
-    if (items != size_t(kBooks)) std::abort();
+                                              imported->_import(path.c_str(), 1, 0, 0, 0, true);
+                                          },
+                                          [&] { imported.reset(); });
     ReportAgainstFloor(state, floor, figure, 1.5);
   }
+  CheckDone(state, imported && EveryBookImported(*imported), "every workbook's enterprise with its rows");
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The contract reports over a generated base of 5,000 clients (50,000 invoice lines,
 // 50,000 payments, half of them paying an invoice), ordered by date as its read leaves
-// it: the marking pass against one plain pass over the same lines and payments, the
-// lowest of 30 turns of each, each turn on a copy of the base just read (goal 3); "По
-// дату" over 365 days against the least that report must do (goal 2): the paid invoice
-// lines indexed by the order they name, each payment looked up in it, and the day totals
-// added up by day number; the contracts report of 50,000 rows, shown, against the same
-// cells with their looks written straight into a workbook file (goal 2).
+// it: the marking pass against one plain pass over the same lines and payments, each turn
+// on a copy of the base just read (goal 3); "По дату" over 365 days against the least
+// that report must do (goal 2): the paid invoice lines indexed by the order they name,
+// each payment looked up in it, and the day totals added up by day number; the contracts
+// report of 50,000 rows, shown, against the same cells with their looks written straight
+// into a workbook file (goal 2). After the turns the last timed call's result is checked:
+// the links of the payments that pay an invoice, the totals of every day as the floor's,
+// the shown workbook's cells as the floor's file holds them.
 
 #include <bit>
+#include <map>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +24,7 @@
 
 #include "bench_floor.h"
 #include "floor_text.h"
+#include "workbook_check.h"
 #include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/period_dates.h"
@@ -40,7 +46,6 @@ constexpr int kClients = 5000;
 constexpr int kLinesPerClient = 10;
 
 fs::path Root() { return BenchFolder("vorun_bench_contract_reports"); }
-void Ignore(const char*) {}
 
 // The three contract types the base uses, in memory.
 void SetContractTypes() {
@@ -112,23 +117,37 @@ double PlainPass(const ContractReportBase& base) {
 }
 
 // The plain pass takes about a millisecond: the lowest of a few timings would be mostly
-// the machine's noise. Each turn marks a fresh copy of the base, as a report marks the
-// base it has just read: no payment holds its link texts yet, so the pass writes every
-// text.
-constexpr int kMarkingTurns = 30;
+// the machine's noise, and of 30 still moved by a tenth from run to run. Each turn marks
+// a fresh copy of the base, as a report marks the base it has just read: no payment holds
+// its link texts yet, so the pass writes every text.
+constexpr int kMarkingTurns = 200;
+
+// Whether the payments that a paid line names (the even ones of each client), and they
+// alone, hold their link texts.
+bool Marked(const ContractReportBase& base) {
+  size_t linked = 0;
+  for (const ReportedPayment& payment : base.fp_v) {
+    const bool paying = (payment.PN - 1) % kLinesPerClient % 2 == 0;
+    if (paying != !payment.d_nom_str.IsEmpty() || paying != !payment.p_nom_str.IsEmpty()) return false;
+    linked += paying;
+  }
+  return linked == static_cast<size_t>(kClients * kLinesPerClient / 2);
+}
 
 void BM_MarkingPass(benchmark::State& state) {
   SetContractTypes();
   const ContractReportBase base = Base();
   double floor = 1e9, figure = 1e9;
+  ContractReportBase fresh;
   for (auto _ : state) {
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
-      ContractReportBase fresh = base;
+      fresh = base;
       floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(PlainPass(fresh)); }));
       figure = std::min(figure, Seconds([&] { FillPaymentLinkTexts(fresh); }));
     }
   }
   ReportAgainstFloor(state, floor, figure, 3.0);
+  CheckDone(state, Marked(fresh), "the links of the payments that pay an invoice");
 }
 BENCHMARK(BM_MarkingPass)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -141,31 +160,39 @@ struct DayFloor {
 };
 
 // The paid invoice lines by the order they name (the client's key, the order's number
-// and date, and the sum paid), copied out of the lines as they are read, then placed in
-// an open table of one cache line an order; a slot is asked for a few orders ahead of its
-// use, in filling the table as in each payment's search.
+// and date, and the sum paid), each held with its key's first sixteen bytes as two words
+// (a longer key by its view), in room kept from one report to the next; their places in
+// an open table of 32-bit slots, a slot asked for a few orders ahead of its use, in
+// filling the table as in each payment's search.
 class PaidOrders {
  public:
+  PaidOrders() : room_(Room()) {
+    room_.orders.clear();
+  }
   void Add(std::string_view key, int32_t number, int64_t date, double sum) {
-    orders_.push_back({Hash(key, number, date, sum), number, true, date, sum, std::string(key)});
+    const Key words = KeyOf(key);
+    room_.orders.push_back({Hash(words, number, date, sum), date, sum, words, key, number});
   }
   void Index() {
-    slots_.assign(std::bit_ceil(2 * orders_.size() + 2), Order{});
-    mask_ = slots_.size() - 1;
-    for (size_t i = 0; i < orders_.size(); ++i) {
-      if (i + kAhead < orders_.size()) Prefetch(orders_[i + kAhead].hash);
-      size_t at = orders_[i].hash & mask_;
-      while (slots_[at].used) at = (at + 1) & mask_;
-      slots_[at] = std::move(orders_[i]);
+    std::vector<Order>& orders = room_.orders;
+    room_.slots.assign(std::bit_ceil(2 * orders.size() + 2), 0);
+    mask_ = room_.slots.size() - 1;
+    for (size_t i = 0; i < orders.size(); ++i) {
+      if (i + kAhead < orders.size()) Prefetch(orders[i + kAhead].hash);
+      size_t at = orders[i].hash & mask_;
+      while (room_.slots[at] != 0) at = (at + 1) & mask_;
+      room_.slots[at] = static_cast<uint32_t>(i + 1);
     }
   }
-  uint64_t HashOf(const ReportedPayment& p) const { return Hash(p.plat_inn.str(), p.PN, p.T.GetTime(), p.DP - p.DS); }
-  void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+  uint64_t HashOf(const ReportedPayment& p) const {
+    return Hash(KeyOf(p.plat_inn.str()), p.PN, p.T.GetTime(), p.DP - p.DS);
+  }
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&room_.slots[hash & mask_]); }
   bool Has(uint64_t hash, const ReportedPayment& p) const {
-    for (size_t at = hash & mask_; slots_[at].used; at = (at + 1) & mask_) {
-      const Order& o = slots_[at];
+    for (size_t at = hash & mask_; room_.slots[at] != 0; at = (at + 1) & mask_) {
+      const Order& o = room_.orders[room_.slots[at] - 1];
       if (o.hash == hash && o.number == p.PN && o.date == p.T.GetTime() && o.sum == p.DP - p.DS &&
-          o.key == p.plat_inn.str())
+          SameKey(o, p.plat_inn.str()))
         return true;
     }
     return false;
@@ -174,28 +201,52 @@ class PaidOrders {
   static constexpr size_t kAhead = 8;
 
  private:
-  struct alignas(64) Order {
-    uint64_t hash = 0;
-    int32_t number = 0;
-    bool used = false;
-    int64_t date = 0;
-    double sum = 0;
-    std::string key;
+  struct Key {
+    uint64_t words[2] = {};
   };
-  static uint64_t Hash(std::string_view key, int32_t number, int64_t date, double sum) {
-    uint64_t h = 0xCBF29CE484222325ull;
-    for (const char c : key) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001B3ull;
-    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint64_t>(date) * 0xC2B2AE3D27D4EB4Full;
-    h ^= std::bit_cast<uint64_t>(sum) * 0x165667B19E3779F9ull;
+  struct Order {
+    uint64_t hash;
+    int64_t date;
+    double sum;
+    Key words;
+    std::string_view key;
+    int32_t number;
+  };
+  struct Kept {
+    std::vector<Order> orders;
+    std::vector<uint32_t> slots;
+  };
+  static Kept& Room() {
+    thread_local Kept kept;
+    return kept;
+  }
+  static Key KeyOf(std::string_view key) {
+    Key words;
+    std::memcpy(words.words, key.data(), std::min(key.size(), sizeof words.words));
+    return words;
+  }
+  // A key of sixteen bytes or less is its length and its two words; a longer one is
+  // compared whole.
+  static bool SameKey(const Order& order, std::string_view key) {
+    const Key words = KeyOf(key);
+    if (order.key.size() != key.size() || order.words.words[0] != words.words[0] ||
+        order.words.words[1] != words.words[1])
+      return false;
+    return key.size() <= sizeof words.words || order.key == key;
+  }
+  static uint64_t Hash(const Key& key, int32_t number, int64_t date, double sum) {
+    uint64_t h = key.words[0] * 0x9E3779B97F4A7C15ull ^ key.words[1] * 0xC2B2AE3D27D4EB4Full;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x165667B19E3779F9ull;
+    h ^= static_cast<uint64_t>(date) * 0x27D4EB2F165667C5ull;
+    h ^= std::bit_cast<uint64_t>(sum) * 0x94D049BB133111EBull;
     return h ^ h >> 29;
   }
 
-  std::vector<Order> orders_, slots_;
+  Kept& room_;
   size_t mask_ = 0;
 };
 
-double ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
+std::vector<DayFloor> ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
   PaidOrders paid;
   std::vector<DayFloor> totals(static_cast<size_t>(days));
   const auto dayOf = [&](CTime time) -> DayFloor* {
@@ -227,9 +278,22 @@ double ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
       (distributed ? day->distributed : day->notDistributed) += net;
     }
   }
-  double sum = 0;
-  for (const DayFloor& day : totals) sum += day.bank;
-  return sum;
+  return totals;
+}
+
+// Whether the report's totals of each day of the range are the floor's.
+bool SameTotals(const std::map<int64_t, DayTotals>& report, const std::vector<DayFloor>& floor) {
+  for (size_t d = 0; d < floor.size(); ++d) {
+    const auto found = report.find(DayOfYear(static_cast<int>(d)).GetTime());
+    const DayTotals none;
+    const DayTotals& day = found == report.end() ? none : found->second;
+    const DayFloor& least = floor[d];
+    if (!SameSum(day.bank, least.bank) || !SameSum(day.notDistributed, least.notDistributed) ||
+        !SameSum(day.distributed, least.distributed) || !SameSum(day.byInvoices, least.byInvoices) ||
+        !SameSum(day.cash, least.cash))
+      return false;
+  }
+  return !report.empty();
 }
 
 void BM_ByDate(benchmark::State& state) {
@@ -237,29 +301,37 @@ void BM_ByDate(benchmark::State& state) {
   const ContractReportBase base = Base();
   const int64_t firstDay = FloorLocalDay(DayOfYear(0).GetTime());
   double floor = 1e9, figure = 1e9;
+  std::vector<DayFloor> leastTotals;
+  std::map<int64_t, DayTotals> reported;
   for (auto _ : state) {
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
       ContractReportBase fresh = base;
-      floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(ByDateFloor(fresh, firstDay, 365)); }));
+      floor = std::min(floor, Seconds([&] {
+                         std::vector<DayFloor> totals = ByDateFloor(fresh, firstDay, 365);
+                         leastTotals.swap(totals);
+                       }));
+      reported.clear();
       figure = std::min(figure, Seconds([&] {
                           FillPaymentLinkTexts(fresh);
-                          const auto totals = TotalsByDay(fresh);
+                          auto totals = TotalsByDay(fresh);
                           double sum = 0.0;
                           for (int d = 0; d < 365; ++d) {
                             const auto found = totals.find(DayOfYear(d).GetTime());
                             if (found != totals.end()) sum += found->second.bank;
                           }
                           benchmark::DoNotOptimize(sum);
+                          reported.swap(totals);
                         }));
     }
   }
   ReportAgainstFloor(state, floor, figure, 2.0);
+  CheckDone(state, SameTotals(reported, leastTotals), "the totals of every day, as the floor's");
 }
 BENCHMARK(BM_ByDate)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The contracts report's cells with their looks: its heading, then a row of each contract
-// filled; columns A to P are in the text format but for the sums in I, in the money
-// format.
+// filled, its number with its type's letter (type 1's "Д") and its client's INN;
+// columns A to P are in the text format but for the sums in I, in the money format.
 const FloorColumns kColumns = {{0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15}, {8}};
 FloorRows FloorOf(const ContractReportBase& base) {
   FloorRows rows(1);
@@ -267,8 +339,10 @@ FloorRows FloorOf(const ContractReportBase& base) {
        {"№ договора", "Дата", "Стадия", "ИНН", "Контрагент", "Тип договора", "Ответственный", "Номенклатура", "Сумма"})
     rows[0].push_back(FloorText(heading));
   for (const _DOG_REC& dog : base.dog_v) {
-    rows.push_back({FloorText(std::to_string(dog.nom)), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
-                    FloorText(dog.inn.str()), FloorText(dog.org_name.str()), FloorText("Тип"), FloorText(""),
+    const std::string number = std::to_string(dog.nom) + (dog.type == 1 ? "-Д" : "");
+    rows.push_back({FloorText(number), FloorText(dog.data.Format("%d.%m.%Y").str()), FloorText(""),
+                    FloorText(std::string(FloorInnOfKey(dog.inn.str()))), FloorText(dog.org_name.str()), FloorText("Тип"),
+                    FloorText(""),
                     FloorNumber(dog.type), FloorMoney(dog.s1)});
     for (FloorCell& cell : rows.back()) cell.fill = 0xFFFF99;
   }
@@ -279,7 +353,7 @@ void BM_ContractsReport(benchmark::State& state) {
   SetContractTypes();
   const std::string folder = (Root() / "shown").string() + "/";
   fs::create_directories(folder);
-  SetDocumentViewer(Ignore);
+  const ShownDocuments shown;
   SetShownDocumentFolder(folder.c_str());
   const ContractReportBase base = Base();
   const FloorRows cells = FloorOf(base);
@@ -290,9 +364,13 @@ void BM_ContractsReport(benchmark::State& state) {
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);
-        });
+        },
+        [] { ShownDocuments::Take(); });
     ReportAgainstFloor(state, floor, figure, 2);
   }
+  const std::vector<std::string> books = ShownDocuments::Take();
+  CheckDone(state, books.size() == 1 && SameCells(FiguresOfWorkbook(books[0]), FiguresOfWorkbook(folder + "floor.xlsx")),
+            "the contracts' workbook, shown with the floor's cells");
 }
 BENCHMARK(BM_ContractsReport)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

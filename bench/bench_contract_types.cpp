@@ -2,7 +2,8 @@
 // each, a tenth of them holding the type, each file under its lock, against a bare
 // listing and parse of every file on the scan's threads and, for the files that hold the
 // type, the least lock, a fresh parse, the new number set in their documents and a
-// durable write of them (goal 1.5).
+// durable write of them (goal 1.5). After the turns the files are read back: the last
+// renumbering's number is in every holder's contract of the type, the other in none.
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,31 +50,40 @@ void Generate() {
   }
 }
 
-// Gives the parsed contract file's contracts of the type the new number; false when it
-// holds none.
-bool RenumberDocument(pugi::xml_document& doc, int32_t from, int32_t to) {
-  bool changed = false;
+// Whether the parsed contract file holds a contract of the type.
+bool HoldsType(const pugi::xml_document& doc, int32_t type) {
+  for (const pugi::xml_node contract : doc.child("DOG_LIST").children("DOG"))
+    if (contract.attribute("type").as_int() == type) return true;
+  return false;
+}
+
+// Gives the parsed contract file's contracts of the type the new number.
+void RenumberDocument(pugi::xml_document& doc, int32_t from, int32_t to) {
   for (pugi::xml_node contract : doc.child("DOG_LIST").children("DOG")) {
     pugi::xml_attribute type = contract.attribute("type");
-    if (type.as_int() != from) continue;
-    type.set_value(to);
-    changed = true;
+    if (type.as_int() == from) type.set_value(to);
   }
-  return changed;
+}
+
+// The contract files of the folder, as the file system names them.
+std::vector<std::string> ContractFiles() {
+  const std::string folder = FloorPath(_dog_patch.str());
+  std::vector<std::string> paths;
+  for (const std::string& name : FolderNames(folder))
+    if (name.size() == 20 && name.ends_with("_dog.xml")) paths.push_back(folder + name);
+  return paths;
 }
 
 // The floor: the contract files listed bare and parsed in place on as many threads as the
-// scan; each that holds the type is changed as any program must change a shared file:
-// its least lock taken (FloorLock), the file read and parsed afresh under it, the new
-// number set in its contracts and the file written one element a line into a temporary
-// file beside it, which is flushed and renamed over it on as many threads as the
-// renumbering's commit flushes on, their folder flushed once, then the locks let go.
+// scan, which finds those that hold the type; each of them is changed as any program must
+// change a shared file: its least lock taken (FloorLock), the file read and parsed afresh
+// under it, the new number set in its contracts and the file written one element a line
+// into a temporary file beside it, which is flushed and renamed over it on as many
+// threads as the renumbering's commit flushes on, their folder flushed once, then the
+// locks let go.
 void RenumberBare(int32_t from, int32_t to) {
-  const std::string folder = FloorPath(_dog_patch.str());
-  std::vector<std::string> paths;
-  for (const std::string& name : ListedNames(folder))
-    if (name.size() == 20 && name.ends_with("_dog.xml")) paths.push_back(folder + name);
-  std::vector<std::string> texts(paths.size());
+  const std::vector<std::string> paths = ContractFiles();
+  std::vector<char> holds(paths.size());
   FloorOnThreads(
       paths.size(),
       [&](size_t i) {
@@ -81,24 +91,38 @@ void RenumberBare(int32_t from, int32_t to) {
         if (!FloorRead(paths[i], bytes)) std::abort();
         pugi::xml_document doc;
         doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
-        if (RenumberDocument(doc, from, to)) FloorXmlText(doc, texts[i]);
+        holds[i] = HoldsType(doc, from);
       },
       kRenumberScanThreads);
   std::vector<std::string> holders;
   FloorBytes bytes;
+  std::string text;
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (texts[i].empty()) continue;
+    if (!holds[i]) continue;
     FloorLock(paths[i]);
     pugi::xml_document doc;
     FloorParse(paths[i], bytes, doc);
-    if (!RenumberDocument(doc, from, to)) std::abort();
-    FloorXmlText(doc, texts[i]);
-    FloorWriteBeside(paths[i], texts[i]);
+    RenumberDocument(doc, from, to);
+    FloorXmlText(doc, text);
+    FloorWriteBeside(paths[i], text);
     holders.push_back(paths[i]);
   }
-  if (holders.size() != kFiles / 10) std::abort();
-  FloorPutInPlace(holders, folder, BulkCommit::kFlushThreads);
+  FloorPutInPlace(holders, FloorPath(_dog_patch.str()), BulkCommit::kFlushThreads);
   FloorUnlockAll(holders, BulkCommit::kFlushThreads);
+}
+
+// Whether every tenth file, and it alone, holds the type `is` and none the type `was`.
+bool RenumberedTo(int32_t is, int32_t was) {
+  const std::vector<std::string> paths = ContractFiles();
+  FloorBytes bytes;
+  size_t holders = 0;
+  for (const std::string& path : paths) {
+    pugi::xml_document doc;
+    FloorParse(path, bytes, doc);
+    if (HoldsType(doc, was)) return false;
+    holders += HoldsType(doc, is);
+  }
+  return paths.size() == kFiles && holders == kFiles / 10;
 }
 
 // In each turn the floor gives the type the new number and the figure gives it back the
@@ -108,14 +132,13 @@ void Renumbering(benchmark::State& state) {
   constexpr int32_t kFrom = 7, kTo = 8;
   double floor = 0, figure = 0;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure([&] { RenumberBare(kFrom, kTo); }, [&] {
-      const TypeRenumbering result = RenumberContractType(kTo, kFrom, "bench", nullptr);
-      if (result.changed != kFiles / 10) state.SkipWithError("wrong count");
-    });
+    const auto [f, g] = FloorAndFigure([&] { RenumberBare(kFrom, kTo); },
+                                       [&] { RenumberContractType(kTo, kFrom, "bench", nullptr); });
     floor += f;
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 1.5);
+  CheckDone(state, RenumberedTo(kFrom, kTo), "the type's number given back in every holder's file");
 }
 
 }  // namespace

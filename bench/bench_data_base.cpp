@@ -4,19 +4,26 @@
 // Each figure stands beside its floor, measured in the same run:
 // - a full load against a bare pugixml parse of the same files (at most 5x);
 // - a header-only load against reading the header bytes alone (at most 1.5x);
-// - the recalculation of every period, per row (at most 1 us);
+// - the recalculation of every period, per row, against the least a recalculation of a
+//   row must do: its rate found by its code, its mass split at its limit and each part
+//   charged, rounded to kopecks and added up (goal 1, kept from the time it was a budget
+//   of 1 us a row);
 // - LoadEnterpriseFiles of 200 keys in the folder of 20,000 files against the folder
 //   listed once, each key's files found among the sorted names and parsed bare (at most
 //   5x, as a full load);
 // - the save of a new file in the folder of 20,000 files against the least such a save
 //   must do (at most 1.5x).
 // Floor and figure are taken kTurns times each (the save, of a millisecond or two,
-// kSaveTurns times), in turn, and the lowest time of each kept.
+// kSaveTurns times), in turn, and the lowest time of each kept. After the turns what the
+// last timed call made is checked: each file read with its key and periods, every row
+// charged as a recalculation beside the timing charges it, the new file saved whole.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,10 +38,15 @@
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "refbooks/air_pollutants.h"
+#include "refbooks/fuels.h"
 #include "refbooks/startup_loading.h"
+#include "refbooks/waste_catalog.h"
+#include "refbooks/water_pollutants.h"
 
 #include "bench_floor.h"
 #include "generated_base.h"
+#include "site_figures.h"
 
 namespace fs = std::filesystem;
 
@@ -79,8 +91,37 @@ const Base& TheBase() {
   return base;
 }
 
+// The periods of the i-th generated file.
+size_t PeriodsOf(int i) { return static_cast<size_t>(i % kGeneratedMostPeriods + 1); }
+
+// What the reads of a turn gave, kept beside them while each file read is let go as
+// before: of each its key and its count of periods. Emptied before each turn, untimed.
+struct ReadFiles {
+  std::vector<CString> keys;
+  std::vector<size_t> periods;
+
+  void Clear(size_t count) {
+    keys.assign(count, CString());
+    periods.assign(count, 0);
+  }
+  void Keep(size_t k, EnterpriseData& read) {
+    keys[k].str().swap(read.INN.str());
+    periods[k] = read.OTP_v.size();
+  }
+  // Whether they are the generated files from the first, every step-th, each with its
+  // key and its periods, or none for a header.
+  bool AsGenerated(int step, bool full) const {
+    for (size_t k = 0; k < keys.size(); ++k) {
+      const int i = static_cast<int>(k) * step;
+      if (keys[k] != Key(i) || periods[k] != (full ? PeriodsOf(i) : 0)) return false;
+    }
+    return !keys.empty();
+  }
+};
+
 void BM_FullLoad(benchmark::State& state) {
   const Base& base = TheBase();
+  ReadFiles read;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
         [&] {
@@ -90,10 +131,13 @@ void BM_FullLoad(benchmark::State& state) {
           for (int i = 0; i < kFiles; i += kFullLoadStep) {
             EnterpriseFile file;
             benchmark::DoNotOptimize(file.ReadEnterpriseXml(base.paths[i].c_str(), false));
+            read.Keep(i / kFullLoadStep, file.OBJ);
           }
-        });
+        },
+        [&] { read.Clear(kFiles / kFullLoadStep); });
     Report(state, floor, figure, kFiles / kFullLoadStep, 5);
   }
+  CheckDone(state, read.AsGenerated(kFullLoadStep, true), "every tenth file read in full");
 }
 
 void ReadHeaderBytes(const std::string& path, size_t size) {
@@ -105,6 +149,7 @@ void ReadHeaderBytes(const std::string& path, size_t size) {
 
 void BM_HeaderLoad(benchmark::State& state) {
   const Base& base = TheBase();
+  ReadFiles read;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
         [&] {
@@ -114,39 +159,90 @@ void BM_HeaderLoad(benchmark::State& state) {
           for (int i = 0; i < kFiles; ++i) {
             EnterpriseFile file;
             benchmark::DoNotOptimize(file.ReadEnterpriseXml(base.paths[i].c_str(), true));
+            read.Keep(i, file.OBJ);
           }
-        });
+        },
+        [&] { read.Clear(kFiles); });
     Report(state, floor, figure, kFiles, 1.5);
   }
+  CheckDone(state, read.AsGenerated(1, false), "every file's header");
 }
+
+// The least a recalculation of a period's rows must do: each row's rate found by its code
+// in a table of the books' rates made once (air and water pollutants, fuels, waste
+// classes), its mass split at its permit's limit, the part within charged at the rate and
+// the part over it at 25 times the rate, each rounded to kopecks, added into the total.
+class RecalcFloor {
+ public:
+  RecalcFloor() {
+    for (const PollutantRef& p : vozduh_v) air_.emplace(p.cod, p.p_18pdv);
+    for (const WaterPollutantRef& p : voda_v) water_.emplace(p.ind, p.p_18pdv);
+    for (const FuelRef& f : topl_v) fuel_.emplace(f.ind, f.norm_pl);
+    for (const _FKKO_P& rate : FKKO_SPR.othod_p_v) waste_.emplace(rate.ind, rate.n_18pl);
+  }
+  double Charged(const std::vector<EnterpriseFile>& files) const {
+    double total = 0;
+    for (const EnterpriseFile& file : files)
+      for (const PeriodData& period : file.OBJ.OTP_v) {
+        for (const auto& row : period.ST.rows) total += Charge(air_, row.C, row.M, row.P);
+        for (const auto& row : period.VD.rows) total += Charge(water_, row.C, row.M, row.P);
+        for (const auto& row : period.LV.rows) total += Charge(water_, row.C, row.M, row.P);
+        for (const auto& row : period.PRB.rows) total += Charge(fuel_, row.C, row.M, row.M);
+        for (const auto& row : period.OT.rows) total += Charge(waste_, row.O, row.S_Z, row.LR);
+      }
+    return total;
+  }
+
+ private:
+  using Rates = std::unordered_map<int32_t, double>;
+  static double Kopecks(double amount) { return std::round(amount * 100) / 100; }
+  static double Charge(const Rates& rates, int32_t code, double mass, double limit) {
+    const auto found = rates.find(code);
+    if (found == rates.end()) return 0;
+    const double within = std::min(mass, std::max(limit, 0.0));
+    return Kopecks(within * found->second) + Kopecks((mass - within) * found->second * 25);
+  }
+  Rates air_, water_, fuel_, waste_;
+};
 
 void BM_RecalcPerRow(benchmark::State& state) {
   const Base& base = TheBase();
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
-  std::vector<EnterpriseFile> files(kRecalcFiles);
+  std::vector<EnterpriseFile> read(kRecalcFiles);
   double rows = 0;
   for (int i = 0; i < kRecalcFiles; ++i) {
-    files[i].ReadEnterpriseXml(base.paths[i].c_str(), false);
-    for (const PeriodData& p : files[i].OBJ.OTP_v)
+    read[i].ReadEnterpriseXml(base.paths[i].c_str(), false);
+    for (const PeriodData& p : read[i].OBJ.OTP_v)
       rows += p.ST.rows.size() + p.PRB.rows.size() + p.VD.rows.size() + p.LV.rows.size() + p.OT.rows.size();
   }
+  // The charges of a recalculation beside the timing; a file as read holds none.
+  std::vector<EnterpriseFile> files = read;
+  const auto recalc = [&] {
+    for (EnterpriseFile& file : files)
+      for (PeriodData& period : file.OBJ.OTP_v) RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+  };
+  recalc();
+  double charged = 0;
+  for (const EnterpriseFile& file : files) charged += RowCharges(file.OBJ);
+  const RecalcFloor least;
   for (auto _ : state) {
-    const double figure = Seconds([&] {
-      for (EnterpriseFile& file : files)
-        for (PeriodData& period : file.OBJ.OTP_v) RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
-    });
-    Report(state, rows * 1e-6, figure, rows, 1);
-    state.counters["ratio"] = figure / (rows * 1e-6);
+    // Each turn recalculates the files as read.
+    const auto [floor, figure] = FloorAndFigure([&] { benchmark::DoNotOptimize(least.Charged(read)); }, recalc,
+                                                [&] { files = read; });
+    Report(state, floor, figure, rows, 1);
   }
+  double timed = 0;
+  for (const EnterpriseFile& file : files) timed += RowCharges(file.OBJ);
+  CheckDone(state, charged > 0 && SameSum(timed, charged), "every row charged");
 }
 
-// LoadEnterpriseFiles of the keys, each of which has one file.
-void LoadKeys() {
+// LoadEnterpriseFiles of the keys, each of which has one file; what it gave is kept.
+void LoadKeys(ReadFiles& read) {
   _base_patch = LargeFolder().c_str();
   for (int i = 0; i < kLoadedKeys; i += kKeyStep) {
     std::vector<EnterpriseFile> sites;
-    if (LoadEnterpriseFiles(Key(i), sites) != 1) std::abort();
+    if (LoadEnterpriseFiles(Key(i), sites) == 1) read.Keep(i / kKeyStep, sites[0].OBJ);
   }
 }
 
@@ -165,10 +261,13 @@ void LoadKeysBare() {
 
 void BM_LoadEnterpriseFiles(benchmark::State& state) {
   TheBase();
+  ReadFiles read;
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(LoadKeysBare, LoadKeys);
+    auto [floor, figure] = FloorAndFigure(LoadKeysBare, [&] { LoadKeys(read); },
+                                          [&] { read.Clear(kLoadedKeys / kKeyStep); });
     Report(state, floor, figure, kLoadedKeys / kKeyStep, 5);
   }
+  CheckDone(state, read.AsGenerated(kKeyStep, true), "each key's one file with its periods");
 }
 
 // The least a new site's save must do in its folder: the lock beside the file made
@@ -228,10 +327,16 @@ void BM_NewFileSave(benchmark::State& state) {
       site.OBJ.stamp = FileStamp();
       site.path = _base_patch + name.c_str();
       Settle();
-      figure = std::min(figure, Seconds([&] {
-                          if (!site.SaveEnterpriseFile()) std::abort();
-                        }));
-      if (unlink((floorFolder + name).c_str()) != 0 || !DeleteFileAt(site.path)) std::abort();
+      bool saved = false;
+      figure = std::min(figure, Seconds([&] { saved = site.SaveEnterpriseFile(); }));
+      // The last save's file, read back, is the site saved.
+      if (turn == kSaveTurns - 1) {
+        EnterpriseFile read;
+        CheckDone(state, saved && read.ReadEnterpriseXml(site.path, false) && read.OBJ.INN == key &&
+                             read.OBJ.OTP_v.size() == site.OBJ.OTP_v.size(),
+                  "the new site's file, whole");
+      }
+      if (unlink((floorFolder + name).c_str()) != 0 || (saved && !DeleteFileAt(site.path))) std::abort();
     }
     Report(state, floor, figure, 1, 1.5);
   }

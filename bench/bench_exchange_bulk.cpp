@@ -1,23 +1,31 @@
 // The bulk operations of the data-exchange window over 1,000 generated enterprises of
 // one site each, every figure beside a floor that calls nothing of the program:
 // - the bulk lock of the four quarters of 2023 (every file rewritten), of files without
-//   and with their identifiers, against a bare parse in place of each file and its text
-//   written one element a line into a temporary file beside it, flushed and renamed on as
-//   many threads as the program's commit, each under the file's lock file in which the
-//   file is read again and found as read, the folder flushed once (goal 2);
+//   and with their identifiers, against the least a change of every file of the base
+//   must do with the threads the program may use: on the walk's threads each file's lock
+//   file taken, the file read once in it and parsed in place, and its text written one
+//   element a line into a temporary file beside it; then the files flushed and renamed on
+//   as many threads as the program's commit, the folder flushed once and the locks let go
+//   (goal 2);
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
 //   against a bare parse of each enterprise's file and of its payer's file, and its
-//   packet's bytes written into a new file of the export's folder, flushed and named in
-//   turn, the folder flushed once (goal 3). A first export, untimed, gives those bytes and
-//   the payers their files with their identifiers, which every later export finds.
+//   packet's bytes written into a new file of the export's folder, the packets flushed
+//   together on as many threads as a commit and each named where no file is, the folder
+//   flushed once (goal 3). A first export, untimed, gives those bytes and the payers their
+//   files with their identifiers, which every later export finds.
 // The lock's files are laid anew before each of its timings; floor and figure are taken
-// in turn, kTurns times each, and the lowest time of each kept.
+// in turn, kTurns times each, and the lowest time of each kept. After the turns what the
+// last timed call left is checked: every period of 2023 locked in every file, or every
+// enterprise's packet in the export's folder.
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -85,37 +93,41 @@ void LayBase(bool withIds = false) {
   }
 }
 
-// The hash of a file's bytes, by which it is found as read.
-size_t FloorHash(const FloorBytes& bytes) { return std::hash<std::string_view>()(bytes.view()); }
+// The least a change of every data file must do, with the threads the program may use:
+// on the walk's threads each file's lock taken first (FloorLock), then the file read in
+// it, once, parsed in place and its text written one element a line into a temporary file
+// beside it; the saves put in place by one flush each on the commit's threads, one flush of
+// the folder, and the locks let go after them, as the program's commit holds them.
+void LockAndSaveBare() {
+  const std::vector<std::string>& paths = DataPaths();
+  FloorOnThreads(
+      paths.size(),
+      [&](size_t i) {
+        thread_local FloorBytes bytes;
+        thread_local std::string saved;
+        FloorLock(paths[i]);
+        pugi::xml_document doc;
+        FloorParse(paths[i], bytes, doc);
+        FloorXmlText(doc, saved);
+        FloorWriteBeside(paths[i], saved);
+      },
+      FloorWalkThreads());
+  FloorPutInPlace(paths, FloorPath(_base_patch.str()), BulkCommit::kFlushThreads);
+  FloorUnlockAll(paths, BulkCommit::kFlushThreads);
+}
 
-// Parses each file in place and writes it back over itself, the saves put in place by
-// one flush each on the commit's threads, each under the file's lock in which the file is
-// read again and found as read, as a file the other workstations change too must be
-// replaced, and one flush of the folder.
-void ParseAndSaveBare() {
-  std::vector<std::string> written;
-  std::vector<size_t> hashes;
+// Whether every data file holds its five periods of 2023 locked.
+bool EveryPeriodLocked() {
   FloorBytes bytes;
-  std::string saved;
   for (const std::string& path : DataPaths()) {
     pugi::xml_document doc;
-    if (!FloorRead(path, bytes)) std::abort();
-    hashes.push_back(FloorHash(bytes));
-    if (!doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8)) std::abort();
-    FloorXmlText(doc, saved);
-    FloorWriteBeside(path, saved);
-    written.push_back(path);
+    FloorParse(path, bytes, doc);
+    int locked = 0;
+    for (const pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP"))
+      locked += period.attribute("Y").as_int() == 2023 && period.attribute("_B").as_int() == 1;
+    if (locked != 5) return false;
   }
-  // The locks are all taken before the flushes and let go after them, as the program's
-  // commit holds them, so that the lock files' making and removal reach the disk with the
-  // renames, not a flush each.
-  FloorBytes again;
-  for (size_t i = 0; i < written.size(); ++i) {
-    FloorLock(written[i]);
-    if (!FloorRead(written[i], again) || FloorHash(again) != hashes[i]) std::abort();
-  }
-  FloorPutInPlace(written, FloorPath(_base_patch.str()), BulkCommit::kFlushThreads);
-  FloorUnlockAll(written, BulkCommit::kFlushThreads);
+  return true;
 }
 
 // The packets of one export: the bytes of each file of its folder.
@@ -144,9 +156,9 @@ std::vector<std::string> PayerPaths() {
 }
 
 // Parses each enterprise's file and its payer's file bare, as a packet takes the site's
-// data and the payer's, and writes one packet's bytes into a new file of a folder of its
-// own, each flushed and named in turn as the export writes them, the folder flushed once
-// at the end.
+// data and the payer's, and writes one packet's bytes into a temporary file beside its
+// name in a folder of its own; the packets are then flushed together on as many threads as
+// a commit and each named where no file is, and the folder flushed once.
 void ParseAndWritePackets(const std::vector<std::string>& packets, const std::vector<std::string>& payers) {
   const std::string folder = NewFloorFolder();
   std::vector<std::string> written;
@@ -156,24 +168,46 @@ void ParseAndWritePackets(const std::vector<std::string>& packets, const std::ve
     written.push_back(folder + Keys()[i].GetString() + ".xml");
     FloorWriteBeside(written.back(), packets[i % packets.size()]);
   }
-  FloorPutInPlace(written, folder, 1);
+  FloorPutInPlace(written, folder, BulkCommit::kFlushThreads, true);
 }
 
 void BulkLock(benchmark::State& state, bool withIds) {
+  BulkLockCounts counts;
   for (auto _ : state) {
     double floor = 1e9, figure = 1e9;
     for (int turn = 0; turn < kTurns; ++turn) {
       LayBase(withIds);
-      floor = std::min(floor, Seconds(ParseAndSaveBare));
+      floor = std::min(floor, Seconds(LockAndSaveBare));
       BulkProgress progress;
-      figure = std::min(figure, Seconds([&] { LockPeriods(Keys(), {2023, 1, 2023, 4}, 1, progress); }));
+      counts = {};
+      figure = std::min(figure, Seconds([&] { counts = LockPeriods(Keys(), {2023, 1, 2023, 4}, 1, progress); }));
     }
     ReportAgainstFloor(state, floor, figure, 2);
   }
+  CheckDone(state, counts.locked == 5 * kEnterprises && counts.notSaved.empty() && EveryPeriodLocked(),
+            "every period of 2023 locked in every file");
 }
 
 void BM_BulkLock(benchmark::State& state) { BulkLock(state, false); }
 void BM_BulkLockOfFilesWithIds(benchmark::State& state) { BulkLock(state, true); }
+
+// Whether the export's folder holds a packet of every enterprise, as long as the first
+// export's.
+bool EveryPacketWritten(const PacketExportResult& result, const std::vector<std::string>& first) {
+  const std::vector<std::string> written = PacketBytes(result.folder);
+  size_t bytes = 0, firstBytes = 0;
+  for (const std::string& packet : written) bytes += packet.size();
+  for (const std::string& packet : first) firstBytes += packet.size();
+  return result.exported == kEnterprises && written.size() == first.size() && bytes == firstBytes;
+}
+
+// An export names its folder and its packets by the second it runs in, and one that meets
+// the names of another of the same second takes the next second's: each export waits,
+// untimed, for a second of its own, as a user's exports are seconds apart.
+void WaitForTheNextSecond() {
+  const time_t now = time(nullptr);
+  while (time(nullptr) == now) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void BM_PacketExport(benchmark::State& state) {
   LayBase();
@@ -181,11 +215,17 @@ void BM_PacketExport(benchmark::State& state) {
   const std::vector<std::string> packets = PacketBytes(ExportPackets("", 2023, 1, progress).folder);
   if (packets.size() != Keys().size()) std::abort();
   const std::vector<std::string> payers = PayerPaths();
+  PacketExportResult last;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure([&] { ParseAndWritePackets(packets, payers); },
-                                                [&] { ExportPackets("", 2023, 1, progress); });
+                                                [&] { last = ExportPackets("", 2023, 1, progress); },
+                                                [&] {
+                                                  last = {};
+                                                  WaitForTheNextSecond();
+                                                });
     ReportAgainstFloor(state, floor, figure, 3);
   }
+  CheckDone(state, EveryPacketWritten(last, packets), "a packet of every enterprise in the export's folder");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The import of an own exchange file of 2,000 enterprises, every section filled, read
 // quietly into an exchange data set, against its floor in the same run: a bare parse of
 // the same file (goal 4). Floor and figure are taken kTurns times each, in turn, and the
-// lowest time of each kept.
+// lowest time of each kept; the last import must hold every enterprise with its periods,
+// rows and masses.
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "floor_io.h"
 #include "parse_floor.h"
 #include "sample_site.h"
+#include "site_figures.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +26,7 @@ namespace {
 
 const int kEnterprises = 2000;
 
-fs::path DataFolder() { return BenchFolder("vorun_bench_exchange_import"); }
+fs::path ImportFolder() { return BenchFolder("vorun_bench_exchange_import"); }
 
 // The sample site with mobile sources and storm water too.
 EnterpriseData FullSite() {
@@ -51,7 +53,7 @@ EnterpriseData FullSite() {
 const CString& ExchangeFile() {
   static CString path;
   if (!path.IsEmpty()) return path;
-  const fs::path folder = DataFolder();
+  const fs::path folder = ImportFolder();
   fs::remove_all(folder);
   fs::create_directories(folder);
   _base_patch = (folder.string() + "/").c_str();
@@ -76,7 +78,7 @@ void BM_ImportQuiet(benchmark::State& state) {
   const CString& path = ExchangeFile();
   const std::string native = FloorPath(path.str());
   // The set outlives the import, as the bulk import keeps it for its merge into the base:
-  // a turn's set is let go outside the timing.
+  // a turn's set is let go outside the timing, before the next import.
   std::optional<_VORUN_XML_EXPORT> set;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
@@ -84,21 +86,17 @@ void BM_ImportQuiet(benchmark::State& state) {
         [&] {
           set.emplace();
           set->_import(path, 1, 1, 1, 1, true);
-          if (set->zERA_v.size() != kEnterprises) std::abort();
         },
         [&] { set.reset(); });
     ReportAgainstFloor(state, floor, figure, 4);
   }
+  CheckDone(state, set && set->zERA_v.size() == kEnterprises &&
+                       FiguresOfFiles(set->zERA_v).Same(FiguresOf(FullSite()).Times(kEnterprises)),
+            "the enterprises of the file, their periods, rows and masses");
 }
 
 }  // namespace
 
 BENCHMARK(BM_ImportQuiet)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  fs::remove_all(DataFolder());
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, ImportFolder()); }

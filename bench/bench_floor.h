@@ -1,15 +1,18 @@
 #pragma once
 // What the benchmarks over a generated data folder share: the key of the i-th generated
 // file, timing a piece of work, the lowest of a few timings of floor and figure, their
-// report, a bare listing of a folder, and a main that removes the folder after the run.
+// report, the check of what a timed call did, a bare listing of a folder, and a main that
+// removes the folder after the run.
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,8 +38,9 @@ inline double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The floor of a folder's listing: the names readdir gives, "." and ".." left out, sorted.
-inline std::vector<std::string> ListedNames(const std::string& folder) {
+// The floor of a folder's listing: the names readdir gives, "." and ".." left out, in
+// the order read; ListedNames sorts them, for a floor that finds names by their start.
+inline std::vector<std::string> FolderNames(const std::string& folder) {
   std::vector<std::string> names;
   DIR* listing = opendir(folder.c_str());
   if (!listing) return names;
@@ -45,6 +49,10 @@ inline std::vector<std::string> ListedNames(const std::string& folder) {
     if (name != "." && name != "..") names.emplace_back(name);
   }
   closedir(listing);
+  return names;
+}
+inline std::vector<std::string> ListedNames(const std::string& folder) {
+  std::vector<std::string> names = FolderNames(folder);
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -59,6 +67,36 @@ inline std::vector<std::string> NamesStartingWith(const std::vector<std::string>
   return found;
 }
 
+// The least a listing of a base's data files must do: the folder's names by readdir,
+// those of a data file's form ("<12 digits>_<4 digits>.xml") kept as titles, without
+// ".xml", and each title's key once. In the order read: the job asks no other.
+struct FloorTitles {
+  std::vector<std::string> titles;
+  std::vector<std::string_view> keys;  // into the titles
+};
+inline bool FloorDataFileName(std::string_view name) {
+  if (name.size() != 21 || name[12] != '_' || !name.ends_with(".xml")) return false;
+  for (size_t i = 0; i < 17; ++i)
+    if (i != 12 && (name[i] < '0' || name[i] > '9')) return false;
+  return true;
+}
+inline FloorTitles FloorDataTitles(const std::string& folder) {
+  FloorTitles listed;
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return listed;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (FloorDataFileName(name)) listed.titles.emplace_back(name.substr(0, 17));
+  }
+  closedir(listing);
+  std::unordered_set<std::string_view> seen(listed.titles.size());
+  for (const std::string& title : listed.titles) {
+    const std::string_view key = std::string_view(title).substr(0, 12);
+    if (seen.insert(key).second) listed.keys.push_back(key);
+  }
+  return listed;
+}
+
 // How many times floor and figure are each timed, in turn, the lowest time of each kept:
 // a flush of the disk or a burst of another program in one or two of the timings then
 // decides neither.
@@ -69,17 +107,19 @@ inline constexpr int kTurns = 5;
 inline constexpr int kShortTurns = 60;
 
 // The lowest of `turns` timings of each, taken in turn: floor, figure, floor, figure...
-// `between`, untimed, runs after each figure: it undoes what a turn left that the first
-// turn did not meet. Work of a few milliseconds takes more turns than kTurns, so that a
-// burst of another program as long as the work itself decides no run.
+// `before`, untimed, runs before each figure, after its floor: it undoes what the turn
+// before left that the first turn did not meet, so that what the last figure leaves is
+// its own for the bench's check after the turns. Work of a few milliseconds takes more
+// turns than kTurns, so that a burst of another program as long as the work itself
+// decides no run.
 inline std::pair<double, double> FloorAndFigure(const std::function<void()>& floor,
                                                 const std::function<void()>& figure,
-                                                const std::function<void()>& between = {}, int turns = kTurns) {
+                                                const std::function<void()>& before = {}, int turns = kTurns) {
   double f = 1e9, g = 1e9;
   for (int turn = 0; turn < turns; ++turn) {
     f = std::min(f, Seconds(floor));
+    if (before) before();
     g = std::min(g, Seconds(figure));
-    if (between) between();
   }
   return {f, g};
 }
@@ -100,11 +140,38 @@ inline std::filesystem::path BenchFolder(const std::string& name) {
   return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
 }
 
-// Runs the registered benchmarks, then removes the generated folder.
-inline int RunBenchmarksIn(int argc, char** argv, const std::filesystem::path& root) {
+// Whether a bench of the program found that a timed call did not do its job.
+inline bool& BenchResultWrong() {
+  static bool wrong = false;
+  return wrong;
+}
+
+// Checked after a row's timed turns, outside the timing: the last timed call did its job
+// (its result, or what it left on disk, is what the floor's or a value worked out beside
+// it says). A row whose call did not fails with what was wrong, and so does the program.
+inline void CheckDone(benchmark::State& state, bool done, const std::string& what) {
+  if (done) return;
+  BenchResultWrong() = true;
+  state.SkipWithError(("the timed call did not do its job: " + what).c_str());
+}
+
+// Two sums of the same amounts, added up in another order.
+inline bool SameSum(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// Runs the registered benchmarks; the program's exit status: 1 when a timed call did
+// not do its job.
+inline int RunBenchmarks(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  return BenchResultWrong() ? 1 : 0;
+}
+
+// RunBenchmarks, then the generated folder removed.
+inline int RunBenchmarksIn(int argc, char** argv, const std::filesystem::path& root) {
+  const int status = RunBenchmarks(argc, argv);
   std::filesystem::remove_all(root);
-  return 0;
+  return status;
 }

@@ -4,7 +4,10 @@
 // (each at most 3x) against a bare pugixml parse of the same files on the walk's threads;
 // and the accrual summary's
 // workbook of 10,000 enterprise rows with its coloured quarters, shown, against the same
-// cells with their looks written straight into a workbook file (at most 1.5x).
+// cells with their looks written straight into a workbook file (at most 1.5x). After the
+// turns the last timed call's result is checked against what the sites hold: the
+// landfill masses of each municipality, the districts' waste of the quarters, the
+// permits in force, and the shown workbook's cells against the floor's file.
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +20,7 @@
 
 #include "bench_floor.h"
 #include "parse_floor.h"
+#include "workbook_check.h"
 #include "workbook_floor.h"
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
@@ -42,7 +46,7 @@ namespace {
 
 fs::path Root() { return BenchFolder("vorun_bench_group_jobs"); }
 
-void Ignore(const char*) {}
+constexpr int kSites = 10000;
 
 // One site's text: the four quarters of 2024, each with stationary and waste rows.
 std::string SiteText(const CString& key, int site) {
@@ -62,7 +66,7 @@ std::vector<std::string> MakeBase() {
   const std::string folder = (Root() / "sites").string() + "/";
   fs::create_directories(folder);
   std::vector<std::string> paths;
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < kSites; ++i) {
     const CString key = Key(i / 2);
     CString file;
     file.Format("%s_%.4d.xml", key.GetString(), i % 2 + 1);
@@ -84,11 +88,24 @@ std::vector<CString> Titles() {
   return files;
 }
 
+// Whether each of the two municipalities of the sites has its line, with the masses
+// placed at the sites' own landfills (S_Z 6 and 2 of each site's quarter) within and
+// beyond the limit.
+bool LandfillLines(const std::vector<_OTH_POLYHON_SUM>& lines) {
+  if (lines.size() != 2) return false;
+  for (const _OTH_POLYHON_SUM& line : lines) {
+    double placed = 0;
+    for (const double amount : line.amounts) placed += amount;
+    if (!SameSum(placed, kSites / 2 * 8.0)) return false;
+  }
+  return true;
+}
+
 void BM_LandfillCollection(benchmark::State& state) {
   const std::vector<std::string>& paths = Base();
   const std::vector<CString> files = Titles();
+  std::vector<_OTH_POLYHON_SUM> lines;
   for (auto _ : state) {
-    size_t lines = 0;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] {
                                                   BulkProgress progress;
@@ -96,21 +113,34 @@ void BM_LandfillCollection(benchmark::State& state) {
                                                   GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
                                                   std::vector<_OTH_POLYHON_SUM> found;
                                                   CollectLandfillWaste(job, files, 2024, 2, found);
-                                                  lines = found.size();
-                                                });
+                                                  lines.swap(found);
+                                                },
+                                                [&] { lines.clear(); });
     ReportAgainstFloor(state, floor, figure, 5.5);
-    if (lines != 2) state.SkipWithError("wrong line count");
   }
+  CheckDone(state, LandfillLines(lines), "the landfill masses of each municipality");
 }
 BENCHMARK(BM_LandfillCollection)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Whether the districts' waste is that of the sites: each quarter of 2024 of every site
+// forms 10 and 3 tonnes, in two kinds.
+bool DistrictWaste(const WasteDistrictSummary& summary) {
+  double formed = 0;
+  size_t kinds = 0;
+  for (const WasteDistrictRow& row : summary.rows) {
+    kinds += row.kinds.size();
+    for (const WasteRow& kind : row.kinds) formed += kind.M1 + kind.M2 + kind.M3 + kind.M4;
+  }
+  return !summary.rows.empty() && kinds == 2 * summary.rows.size() && SameSum(formed, kSites * 4 * 13.0);
+}
 
 void BM_DistrictCollection(benchmark::State& state) {
   const std::vector<std::string>& paths = Base();
   const std::vector<CString> files = Titles();
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
+  WasteDistrictSummary collected;
   for (auto _ : state) {
-    size_t districts = 0;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] {
                                                   BulkProgress progress;
@@ -118,11 +148,12 @@ void BM_DistrictCollection(benchmark::State& state) {
                                                   GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
                                                   WasteDistrictSummary summary;
                                                   CollectWasteDistricts(job, files, 2024, summary);
-                                                  districts = summary.rows.size();
-                                                });
+                                                  std::swap(collected, summary);
+                                                },
+                                                [&] { collected = {}; });
     ReportAgainstFloor(state, floor, figure, 3);
-    if (districts == 0) state.SkipWithError("no district");
   }
+  CheckDone(state, DistrictWaste(collected), "the districts' waste of the quarters");
 }
 BENCHMARK(BM_DistrictCollection)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -131,18 +162,20 @@ void BM_WastePermitCount(benchmark::State& state) {
   const std::vector<CString> files = Titles();
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
+  WastePermitCount count;
   for (auto _ : state) {
-    WastePermitCount count;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
                                                 [&] {
                                                   BulkProgress progress;
                                                   uint8_t running = 0;
                                                   GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
                                                   count = CountWastePermits(job, files, 2024);
-                                                });
+                                                },
+                                                [&] { count = {}; });
     ReportAgainstFloor(state, floor, figure, 3);
-    if (count.active != static_cast<int>(files.size())) state.SkipWithError("wrong permit count");
   }
+  // Every site's permit is in force over 2024.
+  CheckDone(state, count.active == static_cast<int>(files.size()), "the files with a permit in force");
 }
 BENCHMARK(BM_WastePermitCount)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -160,9 +193,11 @@ std::vector<_PREDPR_KV_SUM> Records() {
   return records;
 }
 
-// The cells of the accrual sheet with their looks: the keys as texts, the totals as
-// amounts of money, a quarter without a calculation filled; the columns of keys (A) and
-// L are in the text format, those of the quarters (B to I) in the money format.
+// The cells of the accrual sheet with their looks: of each quarter the records with a
+// calculation, those new since the quarter before and those lost; the INNs of the keys as
+// texts, the totals as amounts of money, a quarter without a calculation filled; the
+// columns of keys (A) and L are in the text format, those of the quarters (B to I) in the
+// money format.
 const FloorColumns kColumns = {{0, 11}, {1, 2, 3, 4, 5, 6, 7, 8}};
 FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   const char* const quarters[] = {"1 кв", "2 кв", "3 кв", "4 кв"};
@@ -176,12 +211,21 @@ FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
   rows[5][9] = FloorText("Предприятие");
   for (int k = 0; k < 8; ++k) {
     rows[5][size_t(1 + k)] = FloorText(quarters[k % 4]);
-    for (size_t r = 2; r < 5; ++r) rows[r][size_t(1 + k)] = FloorNumber(double(r));
+    double counted = 0, fresh = 0, lost = 0;
+    for (const _PREDPR_KV_SUM& record : records) {
+      const bool before = k > 0 && record.has_calc[k - 1];
+      counted += record.has_calc[k];
+      fresh += record.has_calc[k] && k > 0 && !before;
+      lost += !record.has_calc[k] && before;
+    }
+    rows[2][size_t(1 + k)] = FloorNumber(counted);
+    rows[3][size_t(1 + k)] = FloorNumber(fresh);
+    rows[4][size_t(1 + k)] = FloorNumber(lost);
   }
   for (size_t i = 0; i < records.size(); ++i) {
     const _PREDPR_KV_SUM& record = records[i];
     std::vector<FloorCell>& row = rows[6 + i];
-    row[0] = FloorText(record.key.str());
+    row[0] = FloorText(std::string(FloorInnOfKey(record.key.str())));
     row[9] = FloorText(record.YN.str());
     for (int k = 0; k < 8; ++k)
       row[size_t(1 + k)] = record.has_calc[k] ? FloorMoney(record.total[k]) : Looking({}, 0xFFFF00, false);
@@ -192,7 +236,7 @@ FloorRows FloorOf(const std::vector<_PREDPR_KV_SUM>& records) {
 void BM_AccrualWorkbook(benchmark::State& state) {
   const std::string folder = (Root() / "shown").string() + "/";
   fs::create_directories(folder);
-  SetDocumentViewer(Ignore);
+  const ShownDocuments shown;
   SetShownDocumentFolder(folder.c_str());
   const std::vector<_PREDPR_KV_SUM> records = Records();
   const FloorRows cells = FloorOf(records);
@@ -208,9 +252,13 @@ void BM_AccrualWorkbook(benchmark::State& state) {
             FillAccrualSheet(job, records, 2024, sheet);
           }
           sheet.Show("Начислено");
-        });
+        },
+        [] { ShownDocuments::Take(); });
     ReportAgainstFloor(state, floor, figure, 1.5);
   }
+  const std::vector<std::string> books = ShownDocuments::Take();
+  CheckDone(state, books.size() == 1 && SameCells(FiguresOfWorkbook(books[0]), FiguresOfWorkbook(folder + "floor.xlsx")),
+            "the accrual workbook, shown with the floor's cells");
 }
 BENCHMARK(BM_AccrualWorkbook)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 

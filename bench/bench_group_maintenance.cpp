@@ -6,13 +6,18 @@
 // place under the least lock, the code's spaces taken out and the file written one
 // element a line into a temporary file beside it, flushed and renamed on as many threads
 // as the program's commit, the folder flushed once and the locks let go (goal 6); both
-// list the base first, and so does their floor, with a bare listing. Form report 516
+// list the base first, and so does their floor, with the least listing (readdir, the
+// data files' names and each key once); the listing the program keeps of an unchanged
+// folder is forgotten before each figure, untimed, so that it lists the base as a job
+// over a base that other workstations change does. Form report 516
 // with a 2,000-row form (goal 3) against a parse of the site and payer files it reads on
 // the walk's threads, plus the least work the office must do for any program that fills
 // the form: the form loaded hidden as a template, the end of its used area found and
 // column D read in one call, the totals (G to I) and the notes (M) of every row put in
 // one data-array call each, the workbook stored as the shown Excel 97 file and closed;
-// its share of the floor is shown beside it as office_ms.
+// its share of the floor is shown beside it as office_ms. After the turns what the last
+// timed call did is checked: the spaced codes found, the files written without them, the
+// shown form's totals and notes of every row as the floor puts them.
 
 #include <filesystem>
 #include <fstream>
@@ -41,6 +46,7 @@
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_process.h"
 #include "platform/sys/bulk_commit.h"
+#include "platform/sys/folder_listing.h"
 #include "platform/text/cp1251.h"
 #include "refbooks/startup_loading.h"
 #include "reports/group_processing/form_report_516.h"
@@ -109,11 +115,11 @@ void BM_WasteCodeCheck(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("check", 10000);
   _base_patch = (Root() / "check").string().append("/").c_str();
   LoadBooks();
+  size_t entries = 0;
   for (auto _ : state) {
-    size_t entries = 0;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
-          benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size());
+          benchmark::DoNotOptimize(FloorDataTitles(_base_patch.GetString()).keys.size());
           ThreadedBareParse(paths);
         },
         [&] {
@@ -123,12 +129,16 @@ void BM_WasteCodeCheck(benchmark::State& state) {
           std::vector<CString> files, keys;
           CollectEnterpriseFiles({}, files, keys);
           entries = CheckWasteCodes(files, keys, job).size();
+        },
+        [&] {
+          entries = 0;
+          ForgetListedNames(_base_patch.GetString());
         });
     ReportAgainstFloor(state, floor, figure, 3);
-    // The spaced current codes, one per period of every hundredth file; the former code
-    // of the other waste row is mapped.
-    if (entries != paths.size() / 100 * 12) state.SkipWithError("wrong count of entries");
   }
+  // The spaced current codes, one per period of every hundredth file; the former code
+  // of the other waste row is mapped.
+  CheckDone(state, entries == paths.size() / 100 * 12, "the spaced codes of every period");
 }
 BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +149,7 @@ BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kM
 // flushed once and the locks let go.
 void CleanUpBare(const std::vector<std::string>& paths) {
   const std::string folder = _base_patch.GetString();
-  benchmark::DoNotOptimize(ListedNames(folder).size());
+  benchmark::DoNotOptimize(FloorDataTitles(folder).keys.size());
   std::vector<std::string> written;
   FloorBytes bytes;
   std::string saved, code;
@@ -166,6 +176,16 @@ void CleanUpBare(const std::vector<std::string>& paths) {
   FloorUnlockAll(written, BulkCommit::kFlushThreads);
 }
 
+// Whether no file holds a code with spaces.
+bool NoSpacedCode(const std::vector<std::string>& paths) {
+  FloorBytes bytes;
+  for (const std::string& path : paths) {
+    if (!FloorRead(path, bytes)) return false;
+    if (bytes.view().find("402 110") != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 void BM_WasteCodeCleanup(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("cleanup", 10000);
   _base_patch = (Root() / "cleanup").string().append("/").c_str();
@@ -182,6 +202,8 @@ void BM_WasteCodeCleanup(benchmark::State& state) {
       spaceCodes();
       floor = std::min(floor, Seconds([&] { CleanUpBare(paths); }));
       spaceCodes();
+      corrected = 0;
+      ForgetListedNames(_base_patch.GetString());
       figure = std::min(figure, Seconds([&] {
                           uint8_t running = 0;
                           BulkProgress progress;
@@ -190,15 +212,57 @@ void BM_WasteCodeCleanup(benchmark::State& state) {
                           CollectEnterpriseFiles({}, files, keys);
                           corrected = CleanWasteCodes(files, job).corrected;
                         }));
-      if (corrected != static_cast<long>(paths.size() / 100)) state.SkipWithError("wrong count of corrected files");
     }
   }
   ReportAgainstFloor(state, floor, figure, 6);
+  CheckDone(state, corrected == static_cast<long>(paths.size() / 100) && NoSpacedCode(paths),
+            "every spaced code written without its spaces");
 }
 BENCHMARK(BM_WasteCodeCleanup)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 std::string g_shown;
 void KeepShown(const char* path) { g_shown = path; }
+
+// The first sheet of a spreadsheet document the office holds.
+css::uno::Reference<css::sheet::XSpreadsheet> FirstSheet(const css::uno::Reference<css::lang::XComponent>& document) {
+  using namespace css;
+  return uno::Reference<sheet::XSpreadsheet>(
+      uno::Reference<container::XIndexAccess>(
+          uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
+          uno::UNO_QUERY_THROW)->getByIndex(0),
+      uno::UNO_QUERY_THROW);
+}
+
+// The block of the sheet's cells, columns and rows from 0, of the workbook opened hidden
+// and read-only in the office.
+css::uno::Sequence<css::uno::Sequence<css::uno::Any>> CellsOf(const std::string& path, sal_Int32 column,
+                                                              sal_Int32 row, sal_Int32 lastColumn, sal_Int32 lastRow) {
+  using namespace css;
+  const uno::Reference<lang::XComponent> document = FloorLoadHidden(path, false, true);
+  const uno::Reference<sheet::XSpreadsheet> sheet = FirstSheet(document);
+  const auto cells = uno::Reference<sheet::XCellRangeData>(
+                         sheet->getCellRangeByPosition(column, row, lastColumn, lastRow), uno::UNO_QUERY_THROW)
+                         ->getDataArray();
+  FloorClose(document);
+  return cells;
+}
+
+// Whether the shown form holds in every row the totals and the note the floor puts there.
+bool FormFilled(const std::string& shown, int rows, const std::string& note) {
+  if (shown.empty()) return false;
+  const auto cells = CellsOf(shown, 6, 7, 12, 7 + rows - 1);
+  const double totals[] = {13.6, 24.0, 88.0};
+  const rtl::OUString text = rtl::OStringToOUString(note.c_str(), RTL_TEXTENCODING_MS_1251);
+  if (cells.getLength() != rows) return false;
+  for (const auto& row : cells) {
+    double value = 0;
+    rtl::OUString written;
+    for (int c = 0; c < 3; ++c)
+      if (!(row[c] >>= value) || !SameSum(value, totals[c])) return false;
+    if (!(row[6] >>= written) || written != text) return false;
+  }
+  return true;
+}
 
 // The form: "ИНН" in D5 and the keys' INNs from row 8, made and saved by the spreadsheet.
 std::string MakeForm(int rows) {
@@ -229,11 +293,7 @@ std::string MakeForm(int rows) {
 void FillFormInOffice(const std::string& form, const std::string& shown, int rows, const std::string& note) {
   using namespace css;
   const uno::Reference<lang::XComponent> document = FloorLoadHidden(form, true, true);
-  const uno::Reference<sheet::XSpreadsheet> sheet(
-      uno::Reference<container::XIndexAccess>(
-          uno::Reference<sheet::XSpreadsheetDocument>(document, uno::UNO_QUERY_THROW)->getSheets(),
-          uno::UNO_QUERY_THROW)->getByIndex(0),
-      uno::UNO_QUERY_THROW);
+  const uno::Reference<sheet::XSpreadsheet> sheet = FirstSheet(document);
   const uno::Reference<sheet::XSheetCellCursor> cursor = sheet->createCursor();
   uno::Reference<sheet::XUsedAreaCursor>(cursor, uno::UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
   const sal_Int32 end =
@@ -283,8 +343,8 @@ void BM_FormReport516(benchmark::State& state) {
   // The sites have the eight quarters of the range, not its two whole years.
   const std::string note = "Данные за 8 из " + std::to_string(periods.periods.size()) + " кварталов";
   const std::string shown = (Root() / "shown").string();
+  std::vector<CString> errors;
   for (auto _ : state) {
-    std::vector<CString> errors;
     double office = 1e9;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
@@ -293,16 +353,19 @@ void BM_FormReport516(benchmark::State& state) {
           office = std::min(office, Seconds([&] { FillFormInOffice(form, shown, kRows, note); }));
         },
         [&] {
-          errors.clear();
           BulkProgress progress;
           FillForm516(cp1251::FromUtf8(form).c_str(), periods, "Отчет 516", progress, errors);
+        },
+        [&] {
+          errors.clear();
+          g_shown.clear();
         });
     ReportAgainstFloor(state, floor, figure, 3);
     state.counters["office_ms"] = office * 1e3;
-    // Every row's payer has its file and its sites; the empty rows after the form's last
-    // are passed over unnamed: the report has nothing to say.
-    if (!errors.empty()) state.SkipWithError("unexpected messages");
   }
+  // Every row's payer has its file and its sites; the empty rows after the form's last
+  // are passed over unnamed: the report has nothing to say.
+  CheckDone(state, errors.empty() && FormFilled(g_shown, kRows, note), "the form's totals and notes, shown");
 }
 BENCHMARK(BM_FormReport516)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,13 @@
 // The enterprise walk of the group jobs. The listing of a base of 20,000 data files
-// (files and keys) against one bare listing of the folder, readdir and a sort, in the
-// same run (at most 1.5x); and the quarter totals of every key of 10,000 generated site files (5,000
-// enterprises of two sites, three years of quarters), which lists the base first, against
-// a bare listing of the folder and a bare pugixml parse of the same files on the walk's
-// threads in the same run (at most 3x).
+// (files and keys) against the least listing of the folder: readdir, the names of data
+// files kept and each key once (at most 1.5x); and the quarter totals of every key of
+// 10,000 generated site files (5,000 enterprises of two sites, three years of quarters),
+// which lists the base first, against that listing and a bare pugixml parse of the same
+// files on the walk's threads in the same run (at most 3x). The program keeps a folder's
+// listing while the folder is unchanged, so that every turn but the first would list
+// nothing: before each figure the kept listing is forgotten, untimed, and the figure lists
+// the base as a job over a base that other workstations change lists it. After the turns
+// the last call's result is checked: every file and key, every key's quarter totals.
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_listing.h"
 #include "common/bulk_progress.h"
 #include "refbooks/startup_loading.h"
 #include "reports/group_processing/group_job.h"
@@ -64,16 +69,34 @@ void UseFolder(const char* name) { _base_patch = ((Root() / name).string() + "/"
 void BM_ListingOfTheBase(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("listing", 20000, false);
   UseFolder("listing");
+  const std::string folder = _base_patch.GetString();
+  std::vector<CString> files, keys;
+  size_t floorKeys = 0;
   for (auto _ : state) {
-    std::vector<CString> files, keys;
     const auto [floor, figure] = FloorAndFigure(
-        [&] { benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size()); },
-        [&] { benchmark::DoNotOptimize(CollectEnterpriseFiles({}, files, keys)); });
+        [&] { floorKeys = FloorDataTitles(folder).keys.size(); },
+        [&] { CollectEnterpriseFiles({}, files, keys); },
+        [&] {
+          files.clear();
+          keys.clear();
+          ForgetListedNames(folder);
+        });
     ReportAgainstFloor(state, floor, figure, 1.5);
-    if (keys.size() != paths.size() / 2) state.SkipWithError("wrong key count");
   }
+  CheckDone(state, files.size() == paths.size() && keys.size() == paths.size() / 2 && floorKeys == keys.size(),
+            "every file and key of the base");
 }
 BENCHMARK(BM_ListingOfTheBase)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Whether there is a record of every key, each with the totals of the first: every key's
+// two sites hold the same periods, and every quarter of 2024 is charged.
+bool EveryKeyTotalled(const std::vector<_PREDPR_KV_SUM>& found, size_t keys) {
+  if (found.size() != keys) return false;
+  for (const _PREDPR_KV_SUM& record : found)
+    for (int slot = 0; slot < 8; ++slot)
+      if (record.total[slot] != found[0].total[slot] || (slot >= 4 && !(record.total[slot] > 0))) return false;
+  return true;
+}
 
 void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
   static const std::vector<std::string> paths = MakeBase("sites", 10000, true);
@@ -81,11 +104,12 @@ void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
   _sprav_patch = VORUN_DATA "base/sprav/";
   LoadStartupBooks(StartupBookSteps());
   g_bBatchMode = 1;
+  const std::string folder = _base_patch.GetString();
+  std::vector<_PREDPR_KV_SUM> totals;
   for (auto _ : state) {
-    double sum = 0;
     const auto [floor, figure] = FloorAndFigure(
         [&] {
-          benchmark::DoNotOptimize(ListedNames(_base_patch.GetString()).size());
+          benchmark::DoNotOptimize(FloorDataTitles(folder).keys.size());
           ThreadedBareParse(paths);
         },
         [&] {
@@ -96,11 +120,15 @@ void BM_QuarterTotalsOfEveryKey(benchmark::State& state) {
           GroupJob job(running, progress, "", 0, GroupJobFlags::KeepRunningOnly);
           std::vector<_PREDPR_KV_SUM> found;
           CollectQuarterSums(job, files, keys, 2024, -1, false, 0, found);
-          for (const _PREDPR_KV_SUM& totals : found) sum += totals.total[7];
+          totals.swap(found);
+        },
+        [&] {
+          totals.clear();
+          ForgetListedNames(folder);
         });
-    benchmark::DoNotOptimize(sum);
     ReportAgainstFloor(state, floor, figure, 3);
   }
+  CheckDone(state, EveryKeyTotalled(totals, paths.size() / 2), "the quarter totals of every key");
 }
 BENCHMARK(BM_QuarterTotalsOfEveryKey)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // same cells written straight into a workbook file (goal 2); beside it the same cells
 // through the Excel stand-in, whose sheets keep the values and write them in range calls
 // through the office, with the direct file's time beside it, and one UNO call per cell.
+// After the turns the workbook the last report sheet showed must hold the floor's cells.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 
 #include "bench_floor.h"
 #include "office/report_sheet.h"
+#include "workbook_check.h"
 #include "workbook_floor.h"
 #include "platform/office/document_viewer.h"
 #include "platform/office/office_documents.h"
@@ -30,8 +32,6 @@ using namespace css;
 namespace {
 
 const int kColumns = 20;
-
-void Ignore(const char*) {}
 
 std::string Folder() {
   static const std::string folder = [] {
@@ -71,16 +71,18 @@ FloorRows FloorCells(int rows) {
   return cells;
 }
 
-// The direct file's time, the lowest of kTurns, taken in turn with the figure's.
+// The direct file's time, the lowest of kTurns, taken in turn with the figure's; what the
+// figure showed is taken before each of its turns.
 std::pair<double, double> DirectAndFigure(int rows, const std::function<void()>& figure) {
-  SetDocumentViewer(Ignore);
   SetShownDocumentFolder(Folder().c_str());
   const FloorRows cells = FloorCells(rows);
-  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure);
+  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure,
+                        [] { ShownDocuments::Take(); });
 }
 
 void ReportWorkbook(benchmark::State& state) {
   const int rows = int(state.range(0));
+  const ShownDocuments shown;
   for (auto _ : state) {
     const auto [floor, figure] = DirectAndFigure(rows, [rows] {
       ReportSheet sheet(rows, kColumns);
@@ -93,12 +95,16 @@ void ReportWorkbook(benchmark::State& state) {
     ReportAgainstFloor(state, floor, figure, 2);
   }
   state.SetItemsProcessed(state.iterations() * rows * kColumns);
+  const std::vector<std::string> books = ShownDocuments::Take();
+  CheckDone(state, books.size() == 1 && SameCells(FiguresOfWorkbook(books[0]), FiguresOfWorkbook(Folder() + "floor.xlsx")),
+            "the workbook, shown with the floor's cells");
 }
 
 // The office's work has no floor here: the direct file is what the office is spared.
 void StandIn(benchmark::State& state) {
   const int rows = int(state.range(0));
   if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
+  const ShownDocuments shown;
   for (auto _ : state) {
     const auto [direct, figure] = DirectAndFigure(rows, [rows] {
       COleDispatchDriver app;

@@ -3,14 +3,16 @@
 // organisations, each with objects, payments and facts) and a folder of 500 small packets
 // imported into one set.
 // The reference books are the test fixtures' (pollutants, catalogue, coefficients and
-// the regional directory). Floor and figure are taken kTurns times each, in turn, and the
-// lowest time of each kept.
+// the regional directory). Floor and figure are taken kTurns times each (the folder's, of
+// a few milliseconds, kShortTurns), in turn, and the lowest time of each kept; the last import's set must hold the objects of the packets
+// with their emissions and waste.
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,27 +166,65 @@ std::vector<std::string> Files(const char* name) {
   return files;
 }
 
-void ImportAgainstFloor(benchmark::State& state, const char* name) {
+// What an import of the packets must give: its objects, each a period, and of them the
+// stationary rows with their masses and the waste rows with the waste formed.
+struct PacketFigures {
+  size_t items = 0, stationary = 0, waste = 0;
+  double emitted = 0, formed = 0;
+};
+
+PacketFigures FiguresOfSet(const _VORUN_XML_EXPORT& set) {
+  PacketFigures figures;
+  figures.items = set.zERA_v.size();
+  for (const _ZERA_ITEM& item : set.zERA_v)
+    for (const PeriodData& period : item.OBJ.OTP_v) {
+      figures.stationary += period.ST.rows.size();
+      figures.waste += period.OT.rows.size();
+      for (const StationaryEmissionRow& row : period.ST.rows) figures.emitted += row.M;
+      for (const WasteRow& row : period.OT.rows) figures.formed += row.OS;
+    }
+  return figures;
+}
+
+// The packets as written: objects of `facts` emissions of 1.5 t and of as many waste
+// rows, each of 1 t formed where the layout states it.
+PacketFigures Written(size_t objects, size_t facts, double formedEach) {
+  return {objects, objects * facts, objects * facts, 1.5 * objects * facts, formedEach * objects * facts};
+}
+
+bool SameFigures(const PacketFigures& a, const PacketFigures& b) {
+  return a.items == b.items && a.stationary == b.stationary && a.waste == b.waste && SameSum(a.emitted, b.emitted) &&
+         SameSum(a.formed, b.formed);
+}
+
+void ImportAgainstFloor(benchmark::State& state, const char* name, const PacketFigures& written) {
   Prepare();
   const std::vector<std::string> files = Files(name);
-  size_t items = 0;
+  std::optional<_VORUN_XML_EXPORT> imported;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure([&] { for (const std::string& file : files) ParseAndTakeValues(file); },
                                           [&] {
-                                            _VORUN_XML_EXPORT set;
+                                            imported.emplace();
                                             for (const std::string& file : files)
-                                              ImportPtkPackets(set, file.c_str());
-                                            items = set.zERA_v.size();
-                                          });
-    if (items == 0) std::abort();
+                                              ImportPtkPackets(*imported, file.c_str());
+                                          },
+                                          [&] { imported.reset(); }, files.size() > 1 ? kShortTurns : kTurns);
     ReportAgainstFloor(state, floor, figure, 4);
-    state.counters["items"] = static_cast<double>(items);
+    state.counters["items"] = imported ? static_cast<double>(imported->zERA_v.size()) : 0;
   }
+  CheckDone(state, imported && SameFigures(FiguresOfSet(*imported), written),
+            "the packets' objects with their emissions and waste");
 }
 
-void BM_ClassicPacket(benchmark::State& state) { ImportAgainstFloor(state, "classic.xml"); }
-void BM_OnvosPacket(benchmark::State& state) { ImportAgainstFloor(state, "onvos.xml"); }
-void BM_FolderOfSmallPackets(benchmark::State& state) { ImportAgainstFloor(state, "small"); }
+void BM_ClassicPacket(benchmark::State& state) {
+  ImportAgainstFloor(state, "classic.xml", Written(kOrganisations * kPayments, kFacts, 1));
+}
+void BM_OnvosPacket(benchmark::State& state) {
+  ImportAgainstFloor(state, "onvos.xml", Written(kOrganisations * kPayments, 2 * kFacts, 0));
+}
+void BM_FolderOfSmallPackets(benchmark::State& state) {
+  ImportAgainstFloor(state, "small", Written(kSmallPackets, 3, 1));
+}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The payer loader over 10,000 generated payer payment files, up to the list handed
 // over, against its floor in the same run: the folder listed bare and each file parsed
 // bare on one thread, as the loader reads them on one (goal 4).
-// Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
+// Floor and figure are taken kTurns times each, in turn, and the lowest time of each
+// kept; the last load must hand over every payer with its payments.
 
 #include <chrono>
 #include <cstdlib>
@@ -79,12 +80,24 @@ void MakeFolder() {
 void LoadPayers() {
   StartPayerLoader();
   while (!TakeLoadedPayers()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-  if (g_Payers.size() != kFiles) std::abort();
+}
+
+// Whether the list holds every generated payer, each with the sample's payments.
+bool EveryPayerLoaded() {
+  if (g_Payers.size() != kFiles) return false;
+  const C_org sample = SamplePayer();
+  double expected = 0, loaded = 0;
+  for (const PaymentRecord& p : sample.payments) expected += p.DP;
+  for (const C_org& payer : g_Payers) {
+    if (payer.payments.size() != sample.payments.size() || payer.N != sample.N) return false;
+    for (const PaymentRecord& p : payer.payments) loaded += p.DP;
+  }
+  return SameSum(loaded, expected * kFiles);
 }
 
 void ParseBare() {
   const std::string folder = Folder().string() + "/";
-  for (const std::string& name : ListedNames(folder))
+  for (const std::string& name : FolderNames(folder))
     if (name.ends_with(".xml")) BareParse(folder + name);
 }
 
@@ -92,10 +105,11 @@ void BM_PayerLoader(benchmark::State& state) {
   MakeFolder();
   for (auto _ : state) {
     // The program loads into an empty list at its start: the list a turn loaded is let
-    // go outside the timing.
+    // go outside the timing, before the next load.
     const auto [floor, figure] = FloorAndFigure(ParseBare, LoadPayers, [] { g_Payers.clear(); });
     ReportAgainstFloor(state, floor, figure, 4);
   }
+  CheckDone(state, EveryPayerLoaded(), "every payer's file, with its payments");
 }
 
 }  // namespace
@@ -103,10 +117,7 @@ void BM_PayerLoader(benchmark::State& state) {
 BENCHMARK(BM_PayerLoader)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  const int status = RunBenchmarksIn(argc, argv, Folder());
   g_Payers.clear();
-  fs::remove_all(Folder());
-  return 0;
+  return status;
 }

@@ -6,8 +6,11 @@
 // first met. The discharges by activity (537) over 10,000 generated
 // site files (as bench_data_base makes them) for 2016, each key with its payer's file
 // (a dozen payments and its activities, written by the payer file's writer): at most 2x
-// a bare parse of the site and payer files on the walk's threads in the same run.
+// a bare parse of the site and payer files on the walk's threads in the same run. After
+// the turns the last collection is checked: 541's rows against the floor's, recipient by
+// recipient; 537's against the sites' discharges read one by one beside the timing.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,12 +24,14 @@
 #include "floor_io.h"
 #include "floor_text.h"
 #include "model/enterprise_data.h"
+#include "model/enterprise_file.h"
 #include "payments/payer_list.h"
 #include "payments/report_builder.h"
 #include "refbooks/oktmo_spr.h"
 #include "refbooks/startup_loading.h"
 #include "report_bench.h"
 #include "reports/register_reports.h"
+#include "reports/summary_frame.h"
 
 namespace fs = std::filesystem;
 
@@ -88,6 +93,15 @@ void MakePayers(int recipients) {
       payment.M = SettlementCode((p * kPaymentsPerPayer + j) % recipients * (2000 / recipients)).c_str();
       payment.DP = 100 + j;
       payment.T = CTime(2017 + j % 3, 1 + j % 12, 10, 0, 0, 0);
+      // Among them refunds (the amount returned in DS, nothing received), and payments a
+      // part of which was split off to another code.
+      if (j % 10 == 9) {
+        payment.U = 4;
+        payment.DS = payment.DP;
+        payment.DP = 0;
+      } else if (j % 7 == 3) {
+        payment.DS = 30;
+      }
       payer.payments.push_back(payment);
     }
     g_Payers.push_back(payer);
@@ -123,22 +137,37 @@ struct FloorReceiptRow {
 };
 
 // The least work of report 541: each payment of the three years into its recipient's row
-// (DP in the year's column, -DS in the returns'), the rows in the order first met.
-size_t ReceiptsFloor(const std::unordered_map<std::string, FloorRecipient>& recipients, int year) {
-  std::vector<FloorReceiptRow> rows;
+// (what stayed of it, DP - DS, in the year's column; a refund's DS, negative, in the
+// returns'), the rows in the order first met.
+void ReceiptsFloor(const std::unordered_map<std::string, FloorRecipient>& recipients, int year,
+                   std::vector<FloorReceiptRow>& rows) {
   std::unordered_map<const FloorRecipient*, size_t> rowOf;
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
       const int slot = FloorDateOf(FloorLocalDay(p.T.GetTime())).year - (year - 2);
       const auto found = recipients.find(p.M.str());
       const FloorRecipient* recipient = found == recipients.end() ? nullptr : &found->second;
-      const auto [at, added] = rowOf.emplace(recipient, rows.size());
+      const auto [at, added] = rowOf.try_emplace(recipient, rows.size());
       if (added) rows.push_back({recipient});
       if (slot < 0 || slot > 2) continue;
-      rows[at->second].amount[slot] += p.DP;
-      rows[at->second].amount[3 + slot] -= p.DS;
+      const bool refund = p.U == 4;
+      if (refund) rows[at->second].amount[3 + slot] -= p.DS;
+      else rows[at->second].amount[slot] += p.DP - p.DS;
     }
-  return rows.size();
+}
+
+// Whether the report's rows are the floor's, recipient by recipient: the receipts of each
+// year and the returns.
+bool SameReceipts(const CReportBuilder& builder, const std::vector<FloorReceiptRow>& floor) {
+  if (floor.empty() || builder.rows.size() != floor.size()) return false;
+  for (size_t r = 0; r < floor.size(); ++r) {
+    const ReportRow& row = builder.rows[r];
+    if (!floor[r].recipient || row.text[5] != floor[r].recipient->code.c_str()) return false;
+    for (int i = 0; i < 3; ++i)
+      if (!SameSum(row.amount[2 - i], floor[r].amount[i]) || !SameSum(std::fabs(row.amount[5 - i]), std::fabs(floor[r].amount[3 + i])))
+        return false;
+  }
+  return true;
 }
 
 void BM_ReceiptsByRecipient(benchmark::State& state) {
@@ -146,23 +175,37 @@ void BM_ReceiptsByRecipient(benchmark::State& state) {
   MakeReference();
   MakePayers(2000);
   const std::unordered_map<std::string, FloorRecipient> recipients = RecipientsOfSettlements();
-  size_t rows = 0, floorRows = 0;
+  CReportBuilder collected;
+  std::vector<FloorReceiptRow> floorRows;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([&] { floorRows = ReceiptsFloor(recipients, 2019); },
-                                                [&] {
-                                                  CReportBuilder builder;
-                                                  builder.Fill_Rep_Data(Request(541));
-                                                  rows = builder.rows.size();
-                                                });
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          std::vector<FloorReceiptRow> rows;
+          ReceiptsFloor(recipients, 2019, rows);
+          floorRows.swap(rows);
+        },
+        [&] {
+          CReportBuilder builder;
+          builder.Fill_Rep_Data(Request(541));
+          std::swap(collected, builder);
+        },
+        [&] { collected = CReportBuilder(); });
     ReportAgainstFloor(state, floor, figure, 2);
-    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows"] = static_cast<double>(collected.rows.size());
   }
-  if (rows != floorRows) state.SkipWithError("wrong row count");
+  CheckDone(state, SameReceipts(collected, floorRows), "the receipts of every recipient, as the floor's");
   g_Payers.clear();
 }
 
-// A payer file of each key: a dozen payments of the usual kind, and activities of
-// 50 kinds, as the payer's registry card gives them; the paths of the files.
+// The activities of the i-th payer, of 50 kinds, as the payer's registry card gives them.
+CString ActivitiesOf(int i) {
+  CString activities;
+  activities.Format("%02d.%02d;20.14;", 10 + i % 50, i % 7);
+  return activities;
+}
+
+// A payer file of each key: a dozen payments of the usual kind, and its activities; the
+// paths of the files.
 std::vector<std::string> WritePayerFiles(int count) {
   _pl_fact_patch = ((Root() / "payers").string() + "/").c_str();
   fs::create_directories(Root() / "payers");
@@ -171,7 +214,7 @@ std::vector<std::string> WritePayerFiles(int count) {
     C_org payer;
     payer.INN = Key(i);
     payer.N.Format("ООО \"Предприятие %d\"", i);
-    payer.OKVED2014.Format("%02d.%02d;20.14;", 10 + i % 50, i % 7);
+    payer.OKVED2014 = ActivitiesOf(i);
     for (int j = 0; j < 12; ++j) {
       PaymentRecord payment;
       payment.KB = "04811201010016000120";
@@ -203,6 +246,49 @@ const std::vector<std::string>& TheBase() {
   return paths;
 }
 
+// What report 537 must give, worked out from every site file read in full one by one,
+// each listed quarter recalculated as the report's is: a row of each discharge, the
+// first of each period with the payer's activities, and the sum of their masses.
+struct ExpectedDischarges {
+  size_t rows = 0, periods = 0;
+  double masses = 0;
+};
+ExpectedDischarges WorkOutDischarges(const PeriodRange& periods) {
+  ExpectedDischarges expected;
+  for (int i = 0; i < kSiteFiles; ++i) {
+    std::vector<EnterpriseData> sites;
+    LoadEnterpriseFile(Key(i), sites);
+    for (EnterpriseData& site : sites)
+      ForEachListedPeriod(
+          site, periods,
+          [&](PeriodData& period) {
+            if (period.VD.rows.empty()) return;
+            RecalcForReport(site, period);
+            expected.rows += period.VD.rows.size();
+            ++expected.periods;
+            for (const DischargeRow& d : period.VD.rows) expected.masses += d.M;
+          },
+          ListedPeriods::EveryQuarter);
+  }
+  return expected;
+}
+
+// Whether the report's rows are those expected, each period's first with the activities
+// its payer's file names.
+bool SameDischarges(const CReportBuilder& builder, const ExpectedDischarges& expected) {
+  size_t firsts = 0;
+  double masses = 0;
+  for (const ReportRow& row : builder.rows) {
+    masses += row.amount[1];
+    if (row.num[6] == 0) continue;
+    ++firsts;
+    const int i = std::stoi(row.text[0].str()) - 100000;
+    if (row.text[4] != ActivitiesOf(i)) return false;
+  }
+  return expected.rows > 0 && builder.rows.size() == expected.rows && firsts == expected.periods &&
+         SameSum(masses, expected.masses);
+}
+
 void BM_DischargesByActivity(benchmark::State& state) {
   const std::vector<std::string>& paths = TheBase();
   _REP_FILTER request = Request(537);
@@ -210,7 +296,12 @@ void BM_DischargesByActivity(benchmark::State& state) {
   request.kv = 1;
   request.year2 = 2016;
   request.kv2 = 4;
-  MeasureReport(state, paths, request, 2);
+  PeriodRange periods;
+  periods.BuildPeriodList(2016, 1, 2016, 4);
+  const ExpectedDischarges expected = WorkOutDischarges(periods);
+  MeasureReport(
+      state, paths, request, 2, [&](const CReportBuilder& builder) { return SameDischarges(builder, expected); },
+      "a row of every discharge, each period's first with its payer's activities");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // whole country: every file read and its entries filtered on the INN prefix of one
 // region, whose entries become payer records, against the least an import of the same
 // files must do (goal 2). Floor and figure are taken kTurns times each, in turn, and the
-// lowest time of each kept.
+// lowest time of each kept; the last import must give a record of every document of the
+// region that the filter takes, and no other.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -143,19 +145,45 @@ void ParseAndTakeEntries() {
   benchmark::DoNotOptimize(taken);
 }
 
+// The keys of the documents the region's import takes, as the extracts were written: of
+// region 52 (every tenth running number), a legal entity only while it operates (every
+// seventh has ended), each INN as its payer's key.
+std::vector<std::string> TakenKeys() {
+  std::vector<std::string> keys;
+  const int perFile = kDocuments / kFiles;
+  for (int n = 0; n < kDocuments; ++n) {
+    if (n % 10 != 2 || (n / perFile % 3 == 0 && n % 7 == 0)) continue;
+    const std::string inn = Inn(n);
+    keys.push_back(std::string(12 - inn.size(), '0') + inn);
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+bool TakenRecords(const std::vector<C_org>& records) {
+  std::vector<std::string> keys;
+  for (const C_org& record : records) keys.push_back(record.INN.str());
+  std::sort(keys.begin(), keys.end());
+  return !keys.empty() && keys == TakenKeys();
+}
+
 void RegisterImport(benchmark::State& state) {
   RegisterImportFilter filter;
   filter.subject = 52;
   filter.innPrefix = "52";
-  size_t records = 0;
+  std::vector<C_org> records;
   for (auto _ : state) {
-    auto [floor, figure] = FloorAndFigure(ParseAndTakeEntries, [&] {
-      const RegisterImportResult result = ReadRegisterFiles(Files(), filter, CTime(1700000000), nullptr);
-      records = result.records.size();
-    });
+    auto [floor, figure] = FloorAndFigure(
+        ParseAndTakeEntries,
+        [&] {
+          RegisterImportResult result = ReadRegisterFiles(Files(), filter, CTime(1700000000), nullptr);
+          records.swap(result.records);
+        },
+        [&] { records = {}; });
     ReportAgainstFloor(state, floor, figure, 2.0);
   }
-  state.counters["records"] = static_cast<double>(records);
+  state.counters["records"] = static_cast<double>(records.size());
+  CheckDone(state, TakenRecords(records), "a record of every document of the region, of no other");
 }
 BENCHMARK(RegisterImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

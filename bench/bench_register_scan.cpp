@@ -1,10 +1,12 @@
 // The enterprise register's scan of a data folder of 20,000 generated files against its
-// floor: a bare listing (readdir and a sort), then the same five threads over the same ranges each read the
-// header bytes of a file (its first 2 KB, up to the end of the OBJ start tag) and parse
-// them closed. Two folders: files as a regional base holds them (the golden fixture with
-// 1 to 53 periods), and files of their header alone. Goal: within 1.5x of the floor.
-// Floor and figure are taken kTurns times each, in turn, and the lowest time of each kept.
+// floor: a bare listing (readdir), then five threads, as many as the scan's, over its
+// fifths each read the header bytes of a file (its first 2 KB, up to the end of the OBJ
+// start tag) and parse them closed. Two folders: files as a regional base holds them (the
+// golden fixture with 1 to 53 periods), and files of their header alone. Goal: within
+// 1.5x of the floor. Floor and figure are taken kTurns times each, in turn, and the
+// lowest time of each kept; the register of the last scan must list every file's key.
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -81,12 +83,11 @@ void PrepareFolders() {
   MakeFolder("headers", true);
 }
 
-// The floor: the folder's names by readdir and a sort, then each of five threads, over
-// the same fifths of the list as the scan's, reads the header bytes of its range's files
-// and parses them.
+// The floor: the folder's names by readdir, then each of five threads, over a fifth of
+// the list, reads the header bytes of its range's files and parses them.
 void HeaderBytesScan(const std::string& folder) {
   std::vector<std::string> names;
-  for (const std::string& name : ListedNames(folder))
+  for (const std::string& name : FolderNames(folder))
     if (name.size() == 21 && name.ends_with(".xml")) names.push_back(name);
   const size_t fifth = names.size() / 5;
   std::vector<std::thread> workers;
@@ -107,15 +108,30 @@ void HeaderBytesScan(const std::string& folder) {
   for (std::thread& worker : workers) worker.join();
 }
 
+// Whether the register lists site 1 of every generated key, once.
+bool EveryKeyRegistered() {
+  std::vector<std::string> keys;
+  for (const EnterpriseData& entry : g_EnterpriseRegister) {
+    if (entry.___I != 1) return false;
+    keys.push_back(entry.INN.str());
+  }
+  if (keys.size() != static_cast<size_t>(kFiles)) return false;
+  std::sort(keys.begin(), keys.end());
+  for (int i = 0; i < kFiles; ++i)
+    if (keys[static_cast<size_t>(i)] != FloorKey(i)) return false;
+  return true;
+}
+
 void ScanAgainstFloor(benchmark::State& state, const char* name) {
   PrepareFolders();
   const CString folder = Folder(name).c_str();
   for (auto _ : state) {
     _base_patch = folder;
-    auto [floor, figure] = FloorAndFigure([&] { HeaderBytesScan(Folder(name)); }, [] { ScanEnterpriseRegister({}); });
-    if (g_EnterpriseRegister.size() != static_cast<size_t>(kFiles)) std::abort();
+    auto [floor, figure] = FloorAndFigure([&] { HeaderBytesScan(Folder(name)); }, [] { ScanEnterpriseRegister({}); },
+                                          [] { g_EnterpriseRegister.clear(); });
     ReportAgainstFloor(state, floor, figure, 1.5);
   }
+  CheckDone(state, EveryKeyRegistered(), "every file's key in the register");
 }
 
 void BM_ScanBase(benchmark::State& state) { ScanAgainstFloor(state, "base"); }

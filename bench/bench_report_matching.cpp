@@ -2,14 +2,18 @@
 // 20,000 payers of 50 payments with 5,000 attributed pairs, against a floor walk that
 // looks each attributed payment's counterpart key up in a hash map and passes the
 // recipient's payments once; and the batch change 201 over 20,000 keys whose payers
-// hold the value already, against looking the keys up in a hash map. Floor and figure
-// in the same run.
+// hold the value already, against looking the keys up in a hash map. Either floor's map
+// is made for as many keys as there are payers, of views of the payers' own keys. Floor
+// and figure in the same run, the batch change's, of a few milliseconds, kShortTurns
+// times each; after the turns the last report is checked: every attributed payment
+// listed and matched as the floor matches it, no payer changed.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "bench_floor.h"
@@ -60,15 +64,17 @@ void GeneratePayers() {
   g_bPayersLoaded = 1;
 }
 
-std::unordered_map<std::string, int32_t> KeyMap() {
-  std::unordered_map<std::string, int32_t> map;
+// The position of each payer by its key: views of the payers' own keys, in a table made
+// for as many.
+std::unordered_map<std::string_view, int32_t> KeyMap() {
+  std::unordered_map<std::string_view, int32_t> map(g_Payers.size());
   for (size_t i = 0; i < g_Payers.size(); ++i) map.emplace(g_Payers[i].INN.str(), static_cast<int32_t>(i));
   return map;
 }
 
 // Each attributed payment's recipient by key, its payments passed once.
 size_t MatchingFloor() {
-  const std::unordered_map<std::string, int32_t> map = KeyMap();
+  const std::unordered_map<std::string_view, int32_t> map = KeyMap();
   size_t found = 0;
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
@@ -81,20 +87,32 @@ size_t MatchingFloor() {
   return found;
 }
 
+// Whether the report lists every attributed payment, each matched, as many as the floor
+// matched.
+bool AllMatched(const CReportBuilder& builder, size_t matched) {
+  size_t yes = 0;
+  for (const ReportRow& row : builder.rows) yes += row.text[2] == "да";
+  return builder.rows.size() == kPairs && yes == matched && builder.counters[2] == 0;
+}
+
 void Matching(benchmark::State& state) {
   GeneratePayers();
+  size_t matched = 0;
+  CReportBuilder collected;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([] { benchmark::DoNotOptimize(MatchingFloor()); },
-                                                [] {
+    const auto [floor, figure] = FloorAndFigure([&] { matched = MatchingFloor(); },
+                                                [&] {
                                                   _REP_FILTER request;
                                                   request.req_no = 132;
                                                   request.list_no = 1;
                                                   CReportBuilder builder;
                                                   builder.Fill_Rep_Data(request);
-                                                  benchmark::DoNotOptimize(builder.rows.size());
-                                                });
+                                                  std::swap(collected, builder);
+                                                },
+                                                [&] { collected = CReportBuilder(); });
     ReportAgainstFloor(state, floor, figure, 3);
   }
+  CheckDone(state, AllMatched(collected, matched), "every attributed payment, matched as the floor matches it");
 }
 
 std::vector<CString> AllKeys() {
@@ -103,34 +121,46 @@ std::vector<CString> AllKeys() {
   return keys;
 }
 
+// Whether the batch change ran over the keys and changed no payer: each holds the value.
+bool NoneChanged(const CReportBuilder& builder, int16_t value) {
+  if (builder.number != 201 || builder.counters[0] != 0 || !builder.note_text.IsEmpty()) return false;
+  for (const C_org& payer : g_Payers)
+    if (payer.F != value) return false;
+  return true;
+}
+
 void UnchangedKeys(benchmark::State& state) {
   GeneratePayers();
   _REP_FILTER request;
   request.req_no = 201;
   request.ctrl_fed = 1;
   request.list_v = AllKeys();
+  size_t same = 0;
+  CReportBuilder changed;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
         [&] {
-          const std::unordered_map<std::string, int32_t> map = KeyMap();
-          size_t same = 0;
+          const std::unordered_map<std::string_view, int32_t> map = KeyMap();
+          same = 0;
           for (const CString& key : request.list_v) {
             const auto found = map.find(key.str());
             if (found != map.end() && g_Payers[static_cast<size_t>(found->second)].F == request.ctrl_fed) ++same;
           }
-          benchmark::DoNotOptimize(same);
         },
         [&] {
           CReportBuilder builder;
           builder.Fill_Rep_Data(request);
-          benchmark::DoNotOptimize(builder.counters[0]);
-        });
+          std::swap(changed, builder);
+        },
+        [&] { changed = CReportBuilder(); }, kShortTurns);
     ReportAgainstFloor(state, floor, figure, 2);
   }
+  CheckDone(state, same == kPayers && NoneChanged(changed, static_cast<int16_t>(request.ctrl_fed)),
+            "no payer changed, each holding the value already");
 }
 
 BENCHMARK(Matching)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(UnchangedKeys)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedKeys)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

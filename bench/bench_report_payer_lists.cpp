@@ -2,19 +2,31 @@
 // 100 payments each: the workbooks of reports 135 (contacts) and 136 (economic
 // activities) against the same cells written straight into a workbook file (goal 2),
 // their collectors timed beside; and "Обновить" of the revenue plan (report 17 and its
-// facts taken over) on 60 districts against a walk that compares each payment's OKTMO
-// code with the 60 stripped codes made once (goal 1.5).
+// facts taken over) on 60 districts against the least that refresh must do (goal 1.5):
+// each payment of the year that counts into the quarter of its date, in each district
+// whose code, stripped of its trailing zeros, begins the payment's OKTMO code, the
+// stripped codes found by a lookup of the payment's code's first characters for each
+// length they have. After the turns the last call's result is checked: the shown
+// workbook's cells against the floor's file, the plan's facts against the floor's sums.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+#include <ctime>
+#include <tuple>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "bench_floor.h"
+#include "floor_payments.h"
+#include "floor_text.h"
+#include "workbook_check.h"
 #include "workbook_floor.h"
 #include "common/global_state.h"
 #include "common/number_format.h"
@@ -44,8 +56,6 @@ std::string Folder() {
   }();
   return folder;
 }
-
-void Ignore(const char*) {}
 
 CString DistrictCode(int d) {
   CString code;
@@ -107,12 +117,26 @@ CString ActivityName(const CString& codes) {
   return found == names.end() || found->second.IsEmpty() ? CString("-") : found->second;
 }
 
-// The data rows of the collected builder as the workbook holds them.
+// The cells of the collected builder as the workbook holds them: the stamp (the day it is
+// made, the title, the selection), the headings, and the data rows from the sixth, each
+// payer by its INN.
 FloorRows FloorOf(const CReportBuilder& b, bool activities) {
-  FloorRows rows;
+  char today[11] = {};
+  FloorDateText(std::time(nullptr), today);
+  FloorRows rows(5);
+  for (const auto& [row, label, value] : {std::tuple{0, "Сформирован:", std::string(today)},
+                                          std::tuple{1, "Период:", b.title.str()},
+                                          std::tuple{2, "Выборка:", b.count_text.str()}}) {
+    rows[row] = {FloorText(label), FloorText(""), FloorText(value)};
+  }
+  const std::vector<const char*> headings =
+      activities ? std::vector<const char*>{"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма",
+                                            "Действующее"}
+                 : std::vector<const char*>{"ИНН", "Название", "Адрес", "Телефон", "E-mail"};
+  for (const char* heading : headings) rows[4].push_back(FloorText(heading));
   for (const ReportRow& r : b.rows) {
-    std::vector<FloorCell> row;
-    for (int c = 0; c < (activities ? 4 : 6); ++c) row.push_back(FloorText(r.text[c].str()));
+    std::vector<FloorCell> row = {FloorText(std::string(FloorInnOfKey(r.text[0].str())))};
+    for (int c = 1; c < (activities ? 4 : 6); ++c) row.push_back(FloorText(r.text[c].str()));
     if (activities)
       for (FloorCell cell : {FloorText(ActivityName(r.text[3]).str()), FloorNumber(r.num[1]),
                              FloorNumber(r.amount[0]), FloorText(r.num[5] ? "да" : "НЕТ")})
@@ -124,46 +148,81 @@ FloorRows FloorOf(const CReportBuilder& b, bool activities) {
 
 void PayerList(benchmark::State& state, int16_t number) {
   GeneratePayers();
-  SetDocumentViewer(Ignore);
+  const ShownDocuments shown;
   SetShownDocumentFolder(Folder().c_str());
   CReportBuilder collected;
   collected.Fill_Rep_Data(Request(number));
   if (collected.rows.size() != kPayers) return state.SkipWithError("selection");
   const FloorRows cells = FloorOf(collected, number == 136);
+  // The sums of 136 in the money column G.
+  const FloorColumns columns{{}, number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{}};
   for (auto _ : state) {
     // The workbook of the collected rows; the collection is timed beside it.
-    // The sums of 136 in the money column G.
-    const FloorColumns columns{{}, number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{}};
     const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, columns); },
                                                 [&] {
                                                   CReportBuilder b = collected;
                                                   b.Make_Rep();
-                                                });
+                                                },
+                                                [] { ShownDocuments::Take(); });
     ReportAgainstFloor(state, floor, figure, 2);
     state.counters["collector_ms"] = Seconds([&] {
       CReportBuilder b;
       b.Fill_Rep_Data(Request(number));
     }) * 1e3;
   }
+  const std::vector<std::string> books = ShownDocuments::Take();
+  CheckDone(state, books.size() == 1 && SameCells(FiguresOfWorkbook(books[0]), FiguresOfWorkbook(Folder() + "floor.xlsx")),
+            "the payer list's workbook, shown with the floor's cells");
 }
 
 void Contacts(benchmark::State& state) { PayerList(state, 135); }
 void EconomicActivities(benchmark::State& state) { PayerList(state, 136); }
 
-// Each payment's M against the 60 codes stripped of their trailing zeros once.
-double FloorWalk(const std::vector<CString>& codes) {
+// The least work of the refresh: the quarter sums of 2024 of each district code, each
+// payment that counts added into the quarter of its date (found among the quarters'
+// first moments, made once) of every district whose stripped code begins its OKTMO code.
+// The stripped codes are kept by their length, a table of views for each length, so that
+// a payment asks one table a length.
+std::vector<std::array<double, 4>> PlanFloor(const std::vector<CString>& codes) {
   std::vector<std::string> stripped;
   for (const CString& code : codes) {
     std::string s = code.GetString();
     while (!s.empty() && s.back() == '0') s.pop_back();
     stripped.push_back(s);
   }
-  double sum = 0;
+  std::map<size_t, std::unordered_map<std::string_view, std::vector<size_t>>> byLength;
+  for (size_t k = 0; k < stripped.size(); ++k) byLength[stripped[k].size()][stripped[k]].push_back(k);
+  std::array<int64_t, 5> starts;
+  for (int q = 0; q < 5; ++q) starts[q] = FloorDaysOf(2024 + q / 4, 3 * (q % 4) + 1, 1) * 86400 - FloorZoneOffset();
+  std::vector<std::array<double, 4>> sums(codes.size(), std::array<double, 4>{});
   for (const C_org& payer : g_Payers)
-    for (const PaymentRecord& p : payer.payments)
-      for (const std::string& s : stripped)
-        if (std::strncmp(p.M.GetString(), s.c_str(), s.size()) == 0) sum += p.DP - p.DS;
-  return sum;
+    for (const PaymentRecord& p : payer.payments) {
+      const int64_t t = p.T.GetTime();
+      if (t < starts[0] || t >= starts[4] || !FloorCounts(p)) continue;
+      const size_t quarter = static_cast<size_t>(std::upper_bound(starts.begin(), starts.end(), t) - starts.begin() - 1);
+      const std::string_view code = p.M.str();
+      for (const auto& [length, table] : byLength) {
+        if (length > code.size()) break;
+        const auto found = table.find(code.substr(0, length));
+        if (found == table.end()) continue;
+        for (const size_t k : found->second) sums[k][quarter] += p.DP - p.DS;
+      }
+    }
+  return sums;
+}
+
+// Whether the plan's facts of 2024 are the floor's sums, district by district.
+bool SameFacts(const RevenuePlan& plan, const std::vector<std::array<double, 4>>& sums) {
+  double all = 0;
+  for (size_t d = 0; d < plan.districts.size(); ++d) {
+    const PlanYear* year = plan.districts[d].FindYear(2024);
+    if (!year) return false;
+    for (int q = 0; q < 4; ++q) {
+      if (!SameSum(year->FK[q], sums[d][static_cast<size_t>(q)])) return false;
+      all += year->FK[q];
+    }
+  }
+  return all > 0;
 }
 
 void PlanRefresh(benchmark::State& state) {
@@ -177,16 +236,26 @@ void PlanRefresh(benchmark::State& state) {
     plan.districts.back().SetYearPlan(2024, 1e6);
     request.list_v.push_back(DistrictCode(d));
   }
+  std::vector<std::array<double, 4>> sums;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([&] { benchmark::DoNotOptimize(FloorWalk(request.list_v)); },
-                                                [&] {
-                                                  CReportBuilder b;
-                                                  b.Fill_Rep_Data(request);
-                                                  plan.ApplyReportFacts(b);
-                                                  for (PlanDistrict& d : plan.districts) d.Recalc(2024, 100);
-                                                });
+    const auto [floor, figure] = FloorAndFigure(
+        [&] {
+          std::vector<std::array<double, 4>> made = PlanFloor(request.list_v);
+          sums.swap(made);
+        },
+        [&] {
+          CReportBuilder b;
+          b.Fill_Rep_Data(request);
+          plan.ApplyReportFacts(b);
+          for (PlanDistrict& d : plan.districts) d.Recalc(2024, 100);
+        },
+        [&] {
+          for (PlanDistrict& d : plan.districts)
+            for (double& fact : d.FindYear(2024)->FK) fact = -1;
+        });
     ReportAgainstFloor(state, floor, figure, 1.5);
   }
+  CheckDone(state, SameFacts(plan, sums), "the facts of every district's quarters, as the floor's sums");
 }
 
 BENCHMARK(Contacts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();

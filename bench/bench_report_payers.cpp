@@ -6,11 +6,15 @@
 // counts (its record's kind, its KBK one of the payment codes, not attributed to another
 // payer) and adds its DP - DS into the payer's sums of the request's years: 147's by the
 // calendar year of T, 140's by the year the payment states or, where it states none, the
-// one the period rule gives from its date and purpose.
+// one the period rule gives from its date and purpose. After the turns the last
+// collection is checked against the floor's sums: 147's and 145's rows payer by payer,
+// 140's count of the payers that paid in its year.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +24,7 @@
 #include <string_view>
 
 #include "bench_floor.h"
+#include "floor_payments.h"
 #include "floor_text.h"
 #include "common/global_state.h"
 #include "payments/payer_list.h"
@@ -87,18 +92,6 @@ _REP_FILTER Request(int16_t number) {
   return request;
 }
 
-// The payment codes, whose payments count in the statistics.
-constexpr std::string_view kPaymentCodes[] = {
-    "04811201000010000120", "04811201010016000120", "04811201020016000120", "04811201030016000120",
-    "04811201041016000120", "04811201070016000120", "04811201042016000120", "04811201040016000120",
-    "04811201050016000120", "04811201010010000120", "04811201020010000120", "04811201030010000120",
-    "04811201040010000120", "04811201050010000120"};
-
-bool FloorCounts(const PaymentRecord& p) {
-  if (p.U == 2 || p.OD == 1 || p.KB.str().size() != 20) return false;
-  return std::find(std::begin(kPaymentCodes), std::end(kPaymentCodes), p.KB.str()) != std::end(kPaymentCodes);
-}
-
 int FloorCalendarYear(const PaymentRecord& p) { return FloorDateOf(FloorLocalDay(p.T.GetTime())).year; }
 
 // The first year from 2016 to this one that four digits of the text name; 0 when none.
@@ -116,7 +109,8 @@ int FloorYearNamed(std::string_view text, int thisYear) {
 // The year the payment states; where it states none, the period rule's: the date of a
 // clarification at the end of its purpose, else its own; one of the first 25 days of a
 // quarter's first month is for the quarter just ended, another after 2015 for the year
-// its purpose names. 0 when none.
+// its purpose names, any other for the date's own year, which the rule leaves it when it
+// can work out no period. 0 for a payment without a date.
 int FloorStatedYear(const PaymentRecord& p) {
   static const int thisYear = FloorDateOf(FloorLocalDay(std::time(nullptr))).year;
   if (p.KV != 0 && p.YR != 0) return p.YR;
@@ -133,44 +127,99 @@ int FloorStatedYear(const PaymentRecord& p) {
   }
   const FloorDate date = FloorDateOf(day);
   if (date.day <= 25 && date.month % 3 == 1) return date.month == 1 ? date.year - 1 : date.year;
-  return date.year <= 2015 ? 0 : FloorYearNamed(purpose, thisYear);
+  const int named = date.year <= 2015 ? 0 : FloorYearNamed(purpose, thisYear);
+  return named != 0 ? named : date.year;
 }
 
-// Each payer's sums of the request's years 2018 to 2021 and of no year, by the year of
-// each payment that counts; the count of payers with a sum.
+// The sums of one payer: of the request's years 2018 to 2021, then of no year.
+constexpr int kFirstYear = 2018, kYears = 4;
+using YearSums = std::array<double, kYears + 1>;
+
+// Each payer's sums of the years and of no year, by the year of each payment that counts.
 template <int (*YearOf)(const PaymentRecord&)>
-double FloorWalk() {
-  constexpr int kFirst = 2018, kYears = 4;
-  int listed = 0;
-  for (const C_org& payer : g_Payers) {
-    double sums[kYears + 1] = {};
-    for (const PaymentRecord& p : payer.payments) {
+void FloorWalk(std::vector<YearSums>& sums) {
+  sums.assign(g_Payers.size(), YearSums{});
+  for (size_t i = 0; i < g_Payers.size(); ++i)
+    for (const PaymentRecord& p : g_Payers[i].payments) {
       if (!FloorCounts(p)) continue;
       const int year = YearOf(p);
-      if (year == 0) sums[kYears] += p.DP - p.DS;
-      else if (year >= kFirst && year < kFirst + kYears) sums[year - kFirst] += p.DP - p.DS;
+      if (year == 0) sums[i][kYears] += p.DP - p.DS;
+      else if (year >= kFirstYear && year < kFirstYear + kYears) sums[i][static_cast<size_t>(year - kFirstYear)] += p.DP - p.DS;
     }
-    listed += std::any_of(std::begin(sums), std::end(sums), [](double sum) { return sum != 0; });
-  }
-  return listed;
 }
 
-void Collector(benchmark::State& state, int16_t number, double (*floorWalk)(), double goal) {
+// The position of each payer by its key.
+std::map<std::string, size_t> PayerPlaces() {
+  std::map<std::string, size_t> places;
+  for (size_t i = 0; i < g_Payers.size(); ++i) places.emplace(g_Payers[i].INN.str(), i);
+  return places;
+}
+
+// 147: a row of every payer with a year's sum, its years' sums in values 1 to 4.
+bool SameYearlySums(const CReportBuilder& builder, const std::vector<YearSums>& sums) {
+  const std::map<std::string, size_t> places = PayerPlaces();
+  size_t paying = 0;
+  for (const YearSums& payer : sums) paying += std::any_of(payer.begin(), payer.begin() + kYears, [](double s) { return s >= 0.01; });
+  if (paying == 0 || builder.rows.size() != paying) return false;
+  for (const ReportRow& row : builder.rows) {
+    const auto place = places.find(row.text[0].str());
+    if (place == places.end()) return false;
+    for (size_t y = 0; y < kYears; ++y)
+      if (!SameSum(row.amount[y], sums[place->second][y])) return false;
+  }
+  return true;
+}
+
+// 140: the payers that paid in its year, legal entities and entrepreneurs together.
+bool SamePayingCount(const CReportBuilder& builder, const std::vector<YearSums>& sums) {
+  double paying = 0;
+  for (const YearSums& payer : sums) paying += payer[0] != 0;
+  return paying > 0 && builder.amounts[0] + builder.amounts[1] == paying;
+}
+
+// 145: each listed payer's totals of the first and the last year and of no year.
+bool SameYearTotals(const CReportBuilder& builder, const std::vector<YearSums>& sums) {
+  const std::map<std::string, size_t> places = PayerPlaces();
+  for (const ReportRow& row : builder.rows) {
+    const auto place = places.find(row.text[0].str());
+    if (place == places.end()) return false;
+    const YearSums& payer = sums[place->second];
+    if (!SameSum(row.amount[8], payer[0]) || !SameSum(row.amount[9], payer[kYears - 1]) ||
+        !SameSum(row.amount[10], payer[kYears]))
+      return false;
+  }
+  return !builder.rows.empty();
+}
+
+using FloorOf = void (*)(std::vector<YearSums>&);
+using SameAsFloor = bool (*)(const CReportBuilder&, const std::vector<YearSums>&);
+
+void Collector(benchmark::State& state, int16_t number, FloorOf floorWalk, double goal, SameAsFloor same) {
   GeneratePayers();
+  std::vector<YearSums> sums;
+  CReportBuilder collected;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([floorWalk] { benchmark::DoNotOptimize(floorWalk()); },
-                                                [number] {
+    const auto [floor, figure] = FloorAndFigure([&] { floorWalk(sums); },
+                                                [&] {
                                                   CReportBuilder builder;
                                                   builder.Fill_Rep_Data(Request(number));
-                                                  benchmark::DoNotOptimize(builder.rows.size());
-                                                });
+                                                  std::swap(collected, builder);
+                                                },
+                                                [&] { collected = CReportBuilder(); });
     ReportAgainstFloor(state, floor, figure, goal);
   }
+  CheckDone(state, same(collected, sums), "the payers' sums of the years, as the floor's");
 }
 
-void YearlySums147(benchmark::State& state) { Collector(state, 147, FloorWalk<FloorCalendarYear>, 2); }
-void PayersByCategory140(benchmark::State& state) { Collector(state, 140, FloorWalk<FloorStatedYear>, 2); }
-void ReportingYears145(benchmark::State& state) { Collector(state, 145, FloorWalk<FloorStatedYear>, 4); }
+void YearlySums147(benchmark::State& state) {
+  Collector(state, 147, FloorWalk<FloorCalendarYear>, 2, SameYearlySums);
+}
+void PayersByCategory140(benchmark::State& state) {
+  Collector(state, 140, FloorWalk<FloorStatedYear>, 2, SamePayingCount);
+}
+void ReportingYears145(benchmark::State& state) {
+  Collector(state, 145, FloorWalk<FloorStatedYear>, 4, SameYearTotals);
+}
 
 }  // namespace
 

@@ -5,9 +5,12 @@
 // payment per period, against a bare pugixml parse of the same files on the walk's
 // threads in the same run (goal: at most 2x). Each period was made after its end (a
 // year's in the March after it) and imported the same day, so that the reports by date
-// find the periods of late 2015 and of 2016; the sum of 536 is checked against every
-// period of every file loaded in full.
+// find the periods of late 2015 and of 2016. After the turns the last collection is
+// checked: the sum of 536 against every period of every file loaded in full, and the
+// payments of 526 and 514 against those of the payers, a row of every payer (of 514, of
+// every payer that declared a period of the year) with its charges.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +132,31 @@ double RowsSum(const CReportBuilder& builder) {
   return sum;
 }
 
+// Every payer's payments: kPayments of 100 + j roubles.
+constexpr double kPaidByEach = kPayments * 100.0 + kPayments * (kPayments - 1) / 2.0;
+
+// Whether the rows are those of `keys` payers, each with what it paid in amount `paid`,
+// and with a declared charge in the amounts `charged` (526: 4 to 7, the periods accrued;
+// 514: 0) that adds up above 0.
+bool PayerRows(const CReportBuilder& builder, size_t keys, int paid, std::initializer_list<int> charged) {
+  if (builder.rows.size() != keys) return false;
+  double accrued = 0;
+  for (const ReportRow& row : builder.rows) {
+    if (!SameSum(row.amount[paid], kPaidByEach)) return false;
+    for (const int k : charged) accrued += row.amount[k];
+  }
+  return accrued > 0;
+}
+
+// The keys with a period of 2016 in one of their two sites: the i-th file holds
+// i % 53 + 1 periods, those of 2016 from the 31st.
+size_t KeysDeclaring2016() {
+  size_t keys = 0;
+  for (int k = 0; k < kFiles / 2; ++k)
+    keys += std::max((2 * k) % kGeneratedMostPeriods, (2 * k + 1) % kGeneratedMostPeriods) + 1 >= 31;
+  return keys;
+}
+
 void BM_Report(benchmark::State& state, int16_t number, double goal) {
   const std::vector<std::string>& paths = TheBase();
   _REP_FILTER request;
@@ -139,14 +167,27 @@ void BM_Report(benchmark::State& state, int16_t number, double goal) {
   request.kv2 = 4;
   request.post_from = CTime(2016, 1, 1, 0, 0, 0);
   request.post_to = CTime(2016, 12, 31, 0, 0, 0);
-  if (number != 536) {
-    MeasureReport(state, paths, request, goal);
+  if (number == 526) {
+    MeasureReport(
+        state, paths, request, goal,
+        [](const CReportBuilder& builder) { return PayerRows(builder, g_Payers.size(), 12, {4, 5, 6, 7}); },
+        "every payer's payments and accruals");
+    return;
+  }
+  if (number == 514) {
+    MeasureReport(
+        state, paths, request, goal,
+        [](const CReportBuilder& builder) { return PayerRows(builder, KeysDeclaring2016(), 1, {0}); },
+        "the payments and charges of every payer that declared");
     return;
   }
   const double expected = ProcessedSum(request);
-  MeasureReport(state, paths, request, goal, [&](const CReportBuilder& builder) {
-    return expected > 0 && std::fabs(RowsSum(builder) - expected) <= 1e-9 * expected;
-  });
+  MeasureReport(
+      state, paths, request, goal,
+      [&](const CReportBuilder& builder) {
+        return expected > 0 && std::fabs(RowsSum(builder) - expected) <= 1e-9 * expected;
+      },
+      "the payment of every calculation entered in the year");
   state.counters["sum"] = expected;
 }
 

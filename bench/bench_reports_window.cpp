@@ -1,7 +1,8 @@
 // The reports window and the zero-accruals summary over generated bases: the count of
 // entered reports over 10,000 data files, and "Нулевые расчеты" over 2,000 keys, each with
 // a payer file and two site files, each against a bare pugixml parse of the files it reads
-// on the walk's threads in the same run (at most 3x).
+// on the walk's threads in the same run (at most 3x). After the turns the last call must
+// have found every site's report of March and every key's quarter without a charge.
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,15 +102,20 @@ void BM_CountOfEnteredReports(benchmark::State& state) {
   filter.date_from = CTime(2024, 3, 1, 0, 0, 0);
   filter.date_to = CTime(2024, 3, 31, 0, 0, 0);
   filter.inspector = 7;
+  std::vector<ReportPeriodEntry> entries;
+  std::vector<CString> unread;
   for (auto _ : state) {
     BulkProgress progress;
-    std::vector<ReportPeriodEntry> entries;
-    std::vector<CString> unread;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
-                                                [&] { CollectEnteredReports(filter, progress, entries, unread); });
+                                                [&] { CollectEnteredReports(filter, progress, entries, unread); },
+                                                [&] {
+                                                  entries.clear();
+                                                  unread.clear();
+                                                });
     ReportAgainstFloor(state, floor, figure, 3);
-    if (entries.size() != paths.size()) state.SkipWithError("wrong entry count");
   }
+  // The first quarter of 2024 of every site was entered in March.
+  CheckDone(state, entries.size() == paths.size() && unread.empty(), "every site's report entered in March");
 }
 BENCHMARK(BM_CountOfEnteredReports)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -118,16 +124,18 @@ void BM_ZeroAccrualsOfEveryKey(benchmark::State& state) {
   LoadStartupBooks(StartupBookSteps());
   std::vector<CString> keys;
   for (int k = 0; k < 2000; ++k) keys.push_back(Key(k));
+  std::vector<ZeroAccrualPayer> kept;
   for (auto _ : state) {
     uint8_t running = 0;
     BulkProgress progress;
     GroupJob job(running, progress, "Сбор данных", 7);
-    std::vector<ZeroAccrualPayer> kept;
     const auto [floor, figure] = FloorAndFigure([&] { ThreadedBareParse(paths); },
-                                                [&] { CollectZeroAccruals(keys, 2024, job, kept); });
+                                                [&] { CollectZeroAccruals(keys, 2024, job, kept); },
+                                                [&] { kept.clear(); });
     ReportAgainstFloor(state, floor, figure, 3);
-    if (kept.size() != keys.size()) state.SkipWithError("wrong payer count");
   }
+  // Every key's second quarter of 2024 charged nothing.
+  CheckDone(state, kept.size() == keys.size(), "every key's quarter without a charge");
 }
 BENCHMARK(BM_ZeroAccrualsOfEveryKey)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -5,9 +5,14 @@
 // payer's file parsed in place with every payment's net amount added into its quarter,
 // and the balance carried through the quarters of the range; and an older-form act of
 // about 400 rows against the same document written directly as flat text, opened by the
-// office once and saved as the document shown (goal 3).
+// office once and saved as the document shown (goal 3). The history, of a tenth of a
+// millisecond, takes kHistoryTurns turns of each, the act kTurns, the lowest time of each
+// kept. After the turns the last call's result is checked: the whole range's payments as
+// the floor sums them and its accruals as the incoming and the period's tables hold them,
+// the shown act with as many table rows as the floor's.
 
 #include <array>
+#include <vector>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +26,11 @@
 #include "floor_text.h"
 #include "parse_floor.h"
 #include "office_floor.h"
+#include "workbook_check.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "documents/settlement/document_tags.h"
+#include "payments/settlement/c_as2_history.h"
 #include "documents/settlement/enterprise_payment_data.h"
 #include "documents/settlement/older_form_act.h"
 #include "documents/settlement/reconciliation_act.h"
@@ -44,8 +51,6 @@ const char kKey[] = "005200000001";
 const char kMobile[] = "04811201020016000120";
 
 std::filesystem::path Root() { return BenchFolder("vorun_bench_settlement_documents"); }
-
-void Ignore(const char*) {}
 
 PeriodData MobilePeriod(int16_t year, int16_t quarter) {
   PeriodData period;
@@ -124,7 +129,10 @@ EnterprisePaymentData Act(int16_t fromYear, int16_t toYear) {
 // The least work of the act's history: the key's site files found in the listed data
 // folder and each period's masses charged at the fuel's rate into its quarter, the
 // payer's payments into theirs, then the balance carried from quarter to quarter.
-double HistoryFloor(const std::string& data, const std::string& payerFile, int sites, int firstYear, int years) {
+struct HistoryTotals {
+  double charged = 0, paid = 0, balance = 0;
+};
+HistoryTotals HistoryFloor(const std::string& data, const std::string& payerFile, int sites, int firstYear, int years) {
   const double rate = topl_v.front().norm_pl * ec_reg_v.front().k_vozd;
   std::vector<std::array<double, 2>> quarters(static_cast<size_t>(4 * years));  // charged, paid
   const auto quarterOf = [&](int year, int quarter) -> std::array<double, 2>* {
@@ -150,27 +158,57 @@ double HistoryFloor(const std::string& data, const std::string& payerFile, int s
   for (const pugi::xml_node payment : doc.child("FP").children("E"))
     if (std::array<double, 2>* quarter = quarterOf(payment.attribute("YR").as_int(), payment.attribute("KV").as_int()))
       (*quarter)[1] += payment.attribute("DP").as_double() - payment.attribute("DS").as_double();
-  double balance = 0;
-  for (const std::array<double, 2>& quarter : quarters) balance += quarter[1] - quarter[0];
-  return balance;
+  HistoryTotals totals;
+  for (const std::array<double, 2>& quarter : quarters) {
+    totals.charged += quarter[0];
+    totals.paid += quarter[1];
+    totals.balance += quarter[1] - quarter[0];
+  }
+  return totals;
 }
+
+// The accruals and the payments of one of the document's history tables.
+HistoryTotals TableTotals(const EnterprisePaymentData& doc, int table) {
+  HistoryTotals totals;
+  for (const _HIST_KBK& group : doc.settlement.hist_tables[table].groups)
+    for (const _HIST_OKTMO& node : group.nodes) {
+      totals.charged += node.nach_total;
+      totals.paid += node.pl_total;
+    }
+  return totals;
+}
+
+// Whether the whole range's table holds the payments the floor summed, and the accruals
+// of the incoming and the period's tables together, above the floor's charges: the
+// accruals follow each year's rules, the advances of the quarters from 2016 on besides.
+bool SameHistory(const EnterprisePaymentData& doc, const HistoryTotals& floor) {
+  const HistoryTotals incoming = TableTotals(doc, 0), period = TableTotals(doc, 1), whole = TableTotals(doc, 2);
+  return floor.paid > 0 && SameSum(whole.paid, floor.paid) && SameSum(incoming.paid + period.paid, floor.paid) &&
+         SameSum(whole.charged, incoming.charged + period.charged) && whole.charged >= floor.charged;
+}
+
+// The history collections take a tenth of a millisecond: the lowest of a few turns would
+// be one of a run's quiet moments or not.
+constexpr int kHistoryTurns = 500;
 
 void ActCollections(benchmark::State& state) {
   Generate(5, 2010, 10, 2);
   const std::string data = FloorPath(_base_patch.str()), payerFile = FloorPath((_pl_fact_patch + kKey + "_fpl.xml").str());
-  double floor = 0, figure = 0;
+  HistoryTotals least;
+  EnterprisePaymentData collected;
   for (auto _ : state) {
-    const auto [f, g] = FloorAndFigure([&] { benchmark::DoNotOptimize(HistoryFloor(data, payerFile, 5, 2010, 10)); },
-                                       [] {
-                                         EnterprisePaymentData doc = Act(2015, 2019);
-                                         doc.YSS = 2010;
-                                         doc.KSS = 1;
-                                         CollectDocumentHistory(doc, nullptr, true);
-                                       });
-    floor += f;
-    figure += g;
+    const auto [floor, figure] = FloorAndFigure(
+        [&] { least = HistoryFloor(data, payerFile, 5, 2010, 10); },
+        [&] {
+          collected = Act(2015, 2019);
+          collected.YSS = 2010;
+          collected.KSS = 1;
+          CollectDocumentHistory(collected, nullptr, true);
+        },
+        [&] { collected = EnterprisePaymentData(); }, kHistoryTurns);
+    ReportAgainstFloor(state, floor, figure, 3);
   }
-  ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 3);
+  CheckDone(state, SameHistory(collected, least), "the whole range's payments as the floor sums them, its accruals as the other tables'");
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -233,7 +271,7 @@ void OlderActRows(benchmark::State& state) {
   // closing balance: 398 lines.
   Generate(1, 2019, 1, 97);
   if (!OfficeProcess::Get().Start()) return state.SkipWithError("no office");
-  SetDocumentViewer(Ignore);
+  const ShownDocuments shown;
   SetShownDocumentFolder((Root().string() + "/").c_str());
   _template_patch = VORUN_FORM_TEMPLATES;
   double floor = 0, figure = 0;
@@ -244,17 +282,21 @@ void OlderActRows(benchmark::State& state) {
                                          EnterprisePaymentData doc = Act(2019, 2019);
                                          doc.LEV = 1;
                                          WriteOlderFormAct(doc, _template_patch + "rpn_t20.dot", "", false);
-                                       });
+                                       },
+                                       [] { ShownDocuments::Take(); });
     if (!written) return state.SkipWithError("the template's table has no row for the lines");
     floor += f;
     figure += g;
   }
   ReportAgainstFloor(state, floor / state.iterations(), figure / state.iterations(), 3.0);
+  const std::vector<std::string> acts = ShownDocuments::Take();
+  CheckDone(state, acts.size() == 1 && FloorTableRows(acts[0]) == FloorTableRows((Root() / "direct.doc").string()),
+            "the act shown with the floor's rows");
 }
 
 }  // namespace
 
-BENCHMARK(ActCollections)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ActCollections)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(OlderActRows)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) { return RunBenchmarksIn(argc, argv, Root()); }

@@ -3,7 +3,8 @@
 // each file's bytes read and its date taken from its header line, its bytes deflated as
 // the archive's entries must be (raw deflate at level 8, with their CRC) into a temporary
 // file of the copies' folder, the copies flushed and renamed together on as many threads
-// as the archive's commit, and their folder flushed once.
+// as the archive's commit, and their folder flushed once. After the turns the last
+// archive must hold every file's copy, each counted.
 
 #include <algorithm>
 #include <cstdlib>
@@ -139,20 +140,36 @@ void CopyBare(const std::vector<CString>& files, const fs::path& copies) {
   FloorPutInPlace(written, copies.string() + "/", BulkCommit::kFlushThreads);
 }
 
+// The copies an archive holds: its files but the indexes.
+size_t CopiesIn(const fs::path& archive) {
+  size_t copies = 0;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(archive, error))
+    copies += entry.is_regular_file() && !entry.path().filename().string().starts_with("index_");
+  return copies;
+}
+
 void BM_ArchiveDroppedFiles(benchmark::State& state) {
   const std::vector<CString>& files = DroppedFiles();
   int run = 0;
+  fs::path archive;
+  TreasuryDropCounts counts;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
         [&] { CopyBare(files, kRoot / ("copies" + std::to_string(run++))); },
         [&] {
-          _archive_patch = (kRoot / ("archive" + std::to_string(run++))).string().c_str() + CString("/");
+          _archive_patch = archive.string().c_str() + CString("/");
           Silent silent;
-          const TreasuryDropCounts counts = ArchiveTreasuryFiles(SortTreasuryFiles(files), "7701234567", 1, false, silent);
-          if (counts.archived[0] + counts.archived[1] + counts.archived[2] != kFiles) std::abort();
+          counts = ArchiveTreasuryFiles(SortTreasuryFiles(files), "7701234567", 1, false, silent);
+        },
+        [&] {
+          archive = kRoot / ("archive" + std::to_string(run++));
+          counts = {};
         });
     ReportAgainstFloor(state, floor, figure, 2);
   }
+  CheckDone(state, counts.archived[0] + counts.archived[1] + counts.archived[2] == kFiles && CopiesIn(archive) == kFiles,
+            "every file's copy in the archive");
 }
 BENCHMARK(BM_ArchiveDroppedFiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

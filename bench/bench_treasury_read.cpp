@@ -2,7 +2,8 @@
 // against its split in the same run: the same bytes cut into lines and fields, each field
 // taken out as a text, and each number and date field of the form read once, which is
 // the least the conversion needs of the file (goal 3). Floor and figure are taken kTurns
-// times each, in turn, and the lowest time of each kept.
+// times each, in turn, and the lowest time of each kept; the last conversion must give
+// every payer with its payments.
 
 #include <benchmark/benchmark.h>
 
@@ -92,22 +93,35 @@ void SplitAndReadFields(const std::string& file) {
   benchmark::DoNotOptimize(sum);
 }
 
+// Whether the converted payers are the file's, each with its documents' payments.
+bool EveryPayment(const std::vector<C_org>& payers) {
+  size_t payments = 0;
+  double amount = 0;
+  for (const C_org& payer : payers)
+    for (const PaymentRecord& p : payer.payments) {
+      ++payments;
+      amount += p.DP;
+    }
+  return payers.size() == kPayers && payments == kLines && SameSum(amount, 100.5 * kLines);
+}
+
 void BM_ReadAndConvertBd(benchmark::State& state) {
   // The payment periods are read from the purposes through the shipped stuff.xml.
   _sprav_patch = VORUN_DATA "base/sprav/";
   const std::string& file = BdFile();
-  size_t payers = 0;
+  std::vector<C_org> payers;
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure([&] { SplitAndReadFields(file); },
                                           [&] {
                                             _BD_DATA data;
                                             data.ReadTreasuryBdFile(file.c_str(), 0);
                                             data.ConvertBdToPayments(nullptr, "", 0, CTime());
-                                            payers = data.ORG_v.size();
-                                          });
-    if (payers != kPayers) std::abort();
+                                            payers.swap(data.ORG_v);
+                                          },
+                                          [&] { payers = {}; });
     ReportAgainstFloor(state, floor, figure, 3.0);
   }
+  CheckDone(state, EveryPayment(payers), "every payer of the file with its payments");
 }
 BENCHMARK(BM_ReadAndConvertBd)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

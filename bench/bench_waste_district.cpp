@@ -1,10 +1,13 @@
 // The district summary of the year's waste as group processing feeds it: every waste
 // group of every declaration of a generated base (10,000 files, five slots each, places
 // in 60 districts, 400 waste kinds), against a floor that adds the same masses into one
-// hash map by district and kind (goal 2). Both are handed each group by value, as group
-// processing hands it over.
+// hash map by district and kind, the key of each row made in one buffer kept from row to
+// row (goal 2). Both are handed each group by value, as group processing hands it over.
+// After the turns the last summary must hold the floor's sums of every district's kinds.
 
 #include <array>
+#include <functional>
+#include <string_view>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,45 +77,71 @@ std::vector<WasteGroup> MakeGroups(const Input& in) {
   return groups;
 }
 
-void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots) {
-  std::unordered_map<std::string, std::array<double, 5>> sums;
+// The masses of each district's kind by slot, keyed by the district, the code and the
+// category together.
+using KindSums = std::unordered_map<std::string, std::array<double, 5>>;
+
+void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots, KindSums& sums) {
+  KindSums made;
+  std::string key;
   for (size_t i = 0; i < groups.size(); ++i) {
     const WasteGroup group = std::move(groups[i]);
-    const std::string district = group.place.M.str().substr(0, 5);
+    const std::string_view district = std::string_view(group.place.M.str()).substr(0, 5);
     for (const WasteRow& row : group.block.rows) {
-      std::string key = district;
+      key.assign(district);
       key += row.F.str();
       key += static_cast<char>('0' + row.O);
-      sums[key][slots[i] - 1] += row.OS + row.OP;
+      auto found = made.find(key);
+      if (found == made.end()) found = made.emplace(key, std::array<double, 5>{}).first;
+      found->second[slots[i] - 1] += row.OS + row.OP;
     }
   }
-  benchmark::DoNotOptimize(sums.size());
+  sums.swap(made);
 }
 
-void Figure(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots) {
-  WasteDistrictSummary summary;
-  for (size_t i = 0; i < groups.size(); ++i) summary.add_group(std::move(groups[i]), slots[i]);
-  benchmark::DoNotOptimize(summary.rows.size());
+void Figure(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots, WasteDistrictSummary& summary) {
+  WasteDistrictSummary made;
+  for (size_t i = 0; i < groups.size(); ++i) made.add_group(std::move(groups[i]), slots[i]);
+  std::swap(summary, made);
+}
+
+// Whether the summary's kinds are the floor's, each with its sums of the slots.
+bool SameSums(const WasteDistrictSummary& summary, const KindSums& sums) {
+  size_t kinds = 0;
+  for (const WasteDistrictRow& row : summary.rows)
+    for (const WasteRow& kind : row.kinds) {
+      ++kinds;
+      const auto found = sums.find(row.district.str() + kind.F.str() + static_cast<char>('0' + kind.O));
+      if (found == sums.end()) return false;
+      const double slotSums[] = {kind.M1, kind.M2, kind.M3, kind.M4, kind.M5};
+      for (size_t slot = 0; slot < 5; ++slot)
+        if (!SameSum(slotSums[slot], found->second[slot])) return false;
+    }
+  return kinds > 0 && kinds == sums.size();
 }
 
 void BM_AddGroupOverABase(benchmark::State& state) {
   const Input& in = TheBase();
+  KindSums sums;
+  WasteDistrictSummary summary;
   for (auto _ : state) {
     // Each timing gets its own copy of the groups, made before it starts.
-    auto timed = [&](void (*work)(std::vector<WasteGroup>&, const std::vector<uint16_t>&)) {
+    auto timed = [&](const std::function<void(std::vector<WasteGroup>&)>& work) {
       std::vector<WasteGroup> copy = MakeGroups(in);
-      return Seconds([&] { work(copy, in.slots); });
+      return Seconds([&] { work(copy); });
     };
     double floor = 1e9, figure = 1e9;
     for (int turn = 0; turn < kTurns; ++turn) {
-      floor = std::min(floor, timed(Floor));
-      figure = std::min(figure, timed(Figure));
+      floor = std::min(floor, timed([&](std::vector<WasteGroup>& groups) { Floor(groups, in.slots, sums); }));
+      summary = WasteDistrictSummary();
+      figure = std::min(figure, timed([&](std::vector<WasteGroup>& groups) { Figure(groups, in.slots, summary); }));
     }
     ReportAgainstFloor(state, floor, figure, 2);
   }
+  CheckDone(state, SameSums(summary, sums), "every district's kinds with the floor's sums");
 }
 BENCHMARK(BM_AddGroupOverABase)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

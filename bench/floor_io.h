@@ -148,13 +148,19 @@ inline void FloorPutNew(const std::string& path, std::string_view text, const st
 // The temporary file of each path flushed and renamed over it, on `threads` threads, then
 // the folder (ending in "/") flushed once. A replaced file is held open over its rename,
 // so that its blocks are freed after the folder is let go, not while other renames wait.
-inline void FloorPutInPlace(const std::vector<std::string>& paths, const std::string& folder, size_t threads) {
+// With asNew each file takes a name no file has: its rename replaces none.
+inline void FloorPutInPlace(const std::vector<std::string>& paths, const std::string& folder, size_t threads,
+                            bool asNew = false) {
   FloorOnThreads(
       paths.size(),
       [&](size_t i) {
         const std::string temp = FloorTempOf(paths[i]);
         const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 || fsync(fd) != 0 || close(fd) != 0) std::abort();
+        if (asNew) {
+          if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, paths[i].c_str(), RENAME_NOREPLACE) != 0) std::abort();
+          return;
+        }
         const int replaced = open(paths[i].c_str(), O_PATH | O_CLOEXEC);
         if (rename(temp.c_str(), paths[i].c_str()) != 0) std::abort();
         if (replaced >= 0) close(replaced);

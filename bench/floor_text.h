@@ -72,6 +72,12 @@ inline void FloorCp1251(std::string_view utf8, std::string& out) {
   }
 }
 
+// The INN a twelve-character enterprise key holds, as the program shows it: a key of a
+// ten-digit INN without its two leading zeros.
+inline std::string_view FloorInnOfKey(std::string_view key) {
+  return key.size() == 12 && key.starts_with("00") ? key.substr(2) : key;
+}
+
 // The lower-case letter of each cp1251 byte; other bytes stand for themselves.
 inline const std::array<unsigned char, 256>& FloorLower() {
   static const std::array<unsigned char, 256> lower = [] {

@@ -1,7 +1,8 @@
 #pragma once
 // The office's least work in the floors, in the office's own UNO API over the program's
 // connection to it, no call of the program's office layer: a document loaded hidden with
-// its macros off, stored through a filter, and closed.
+// its macros off, stored through a filter, and closed; and, for the checks of what a
+// timed call wrote, the rows of a text document's tables.
 
 #include <string>
 
@@ -9,6 +10,9 @@
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/text/XTextTable.hpp>
+#include <com/sun/star/text/XTextTablesSupplier.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <osl/file.hxx>
 
@@ -50,4 +54,17 @@ inline void FloorStore(const css::uno::Reference<css::lang::XComponent>& documen
 
 inline void FloorClose(const css::uno::Reference<css::lang::XComponent>& document) {
   css::uno::Reference<css::util::XCloseable>(document, css::uno::UNO_QUERY_THROW)->close(true);
+}
+
+// The rows of all the tables of the text document, opened hidden and read-only.
+inline sal_Int32 FloorTableRows(const std::string& path) {
+  using namespace css;
+  const uno::Reference<lang::XComponent> document = FloorLoadHidden(path, false, true);
+  const uno::Reference<container::XIndexAccess> tables(
+      uno::Reference<text::XTextTablesSupplier>(document, uno::UNO_QUERY_THROW)->getTextTables(), uno::UNO_QUERY_THROW);
+  sal_Int32 rows = 0;
+  for (sal_Int32 t = 0; t < tables->getCount(); ++t)
+    rows += uno::Reference<text::XTextTable>(tables->getByIndex(t), uno::UNO_QUERY_THROW)->getRows()->getCount();
+  FloorClose(document);
+  return rows;
 }

@@ -2,7 +2,8 @@
 """Runs every bench program of a bench build several times, one program after another,
 and prints a Markdown table of every benchmark that stands beside a floor: for each run
 its figure / floor, their ratio and the load average when the program started, then the
-goal, and "met" only when every run is within it.
+goal, and "met" only when every run is within it. A benchmark that reports an error (its
+timed call's result found wrong, or no office to time) says so in its verdict.
 
     tools/bench_table.py [--build build-bench] [--runs 3] [--cores 2-14] [--filter REGEX]
 
@@ -40,7 +41,8 @@ def measured(entry):
 
 
 def run_program(program, cores, faults):
-    """The rows of one run of the program, with the load average at its start."""
+    """The rows of one run of the program, with the load average at its start; None for a
+    benchmark that reported an error."""
     load = os.getloadavg()[0]
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         command = [str(program), f"--benchmark_out={out.name}", "--benchmark_out_format=json"]
@@ -59,6 +61,7 @@ def run_program(program, cores, faults):
         name = row_name(program, entry["name"])
         if entry.get("error_occurred"):
             faults.append(f"{name}: {entry.get('error_message', 'error')}")
+            rows[name] = None
             continue
         values = measured(entry)
         if values:
@@ -96,7 +99,10 @@ def main():
     for name in names:
         taken = [rows.get(name) for rows in runs]
         goal = next((values[4] for values in taken if values and values[4] is not None), None)
-        if goal is None:
+        errors = [str(r + 1) for r, rows in enumerate(runs) if name in rows and rows[name] is None]
+        if errors:
+            verdict = f"**error in run {', '.join(errors)}**"
+        elif goal is None:
             verdict = "**no goal**"
         elif any(values is None for values in taken):
             verdict = "**not measured in every run**"

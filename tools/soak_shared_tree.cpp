@@ -97,7 +97,7 @@ enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
   kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
   kHistory, kRefBook, kLandfillDelete, kLandfillStale, kPlanRowDelete, kPlanRowStale, kEmptySite, kSiteCalc,
-  kRemoveEmpty, kFreshDrop, kCalcMove, kSiteRenumber, kInnChange, kKinds
+  kRemoveEmpty, kFreshDrop, kCalcMove, kSiteRenumber, kInnChange, kPausedHolder, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
@@ -105,7 +105,7 @@ const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "a
                                         "held_site", "bulk_lock", "revenue_plan", "site_import", "history", "refbook",
                                         "landfill_delete", "landfill_stale", "plan_row_delete", "plan_row_stale",
                                         "empty_site", "site_calc", "remove_empty", "fresh_drop", "calc_move",
-                                        "site_renumber", "inn_change"};
+                                        "site_renumber", "inn_change", "paused_holder"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -137,6 +137,14 @@ struct Slot {
   std::atomic<long> ops;
   std::atomic<long> lockWaits;
   std::atomic<long> longestWaitMs;
+  // Lock waits that went on past their own time for the lease of a holder that had
+  // stopped refreshing its lock.
+  std::atomic<long> leaseWaits;
+  // When its worker stopped itself holding a lock (a steady clock's milliseconds), 0 while
+  // it runs: the supervisor lets it go on once the lease is over; and when the slot's
+  // workers last stopped so.
+  std::atomic<long> stoppedAtMs;
+  std::atomic<long> lastStopMs;
 };
 struct Shared {
   std::atomic<int> stop;
@@ -154,6 +162,10 @@ struct Shared {
   std::atomic<long> refusedDeleted;    // stale edits refused: the record was deleted elsewhere
   std::atomic<long> sparedSites;       // sites the removal kept: calculated since the window's load
   std::atomic<long> completedChanges;  // changes of several files left by a killed worker, completed or taken back
+  std::atomic<long> leaseWaits;        // lock waits past their own time for a lease
+  std::atomic<long> lostLockWrites;    // writes made under a lock its holder had lost while stopped
+  std::atomic<long> lostLockRefusals;  // writes refused so ("Блокировка потеряна")
+  std::atomic<long> endsAtMs;          // when the run ends, on the steady clock
   Slot slots[kMaxWorkers];
 };
 Shared* g_shared = nullptr;
@@ -177,6 +189,8 @@ class QuietServices : public UiServices {
     } else if (StartsWith(text, "Прерванное изменение файлов завершено") ||
                StartsWith(text, "Прерванное изменение файлов отменено")) {
       g_shared->completedChanges++;
+    } else if (StartsWith(text, "Блокировка потеряна")) {
+      g_shared->lostLockRefusals++;
     } else if (!StartsWith(text, "Занят")) {
       g_shared->messages++;
       std::fprintf(stderr, "message: %s\n", text);
@@ -184,6 +198,32 @@ class QuietServices : public UiServices {
     return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
   }
   void PumpMessages() override {}
+};
+
+long SteadyMs() {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
+// The wait window of a lock whose holder has stopped refreshing it: each wait counted once
+// for the worker's slot.
+class CountedLeaseWaits : public LeaseWaitView {
+ public:
+  explicit CountedLeaseWaits(Slot& slot) : slot_(slot) { SetLeaseWaitView(this); }
+  ~CountedLeaseWaits() override { SetLeaseWaitView(nullptr); }
+  bool Waiting(const char*, int) override {
+    if (!shown_) {
+      g_shared->leaseWaits++;
+      slot_.leaseWaits++;
+    }
+    shown_ = true;
+    return true;
+  }
+  void Done() override { shown_ = false; }
+
+ private:
+  Slot& slot_;
+  bool shown_ = false;
 };
 
 CString Key(const char* prefix, int i) {
@@ -486,10 +526,12 @@ class Worker {
   }
 
   void Run() {
+    CountedLeaseWaits leaseWaits(slot_);
     dog_index.ReindexContracts(true);
     LoadPayerList();
     while (!g_shared->stop) {
-      const Kind kind = static_cast<Kind>(Pick(kKinds));
+      // While another stops holding the notice numbers, this one wants them often.
+      const Kind kind = AnotherStopped() && Pick(2) == 0 ? kNotice : static_cast<Kind>(Pick(kKinds));
       const bool done = kind == kEnterprise       ? ChangeEnterprise()
                         : kind == kPayer          ? MergeNotice()
                         : kind == kContract       ? IssueContract()
@@ -521,6 +563,7 @@ class Worker {
                         : kind == kCalcMove       ? MoveCalculationBetweenSites()
                         : kind == kSiteRenumber   ? RenumberMovingSite()
                         : kind == kInnChange      ? ChangeMovingInn()
+                        : kind == kPausedHolder   ? IssueNoticeNumberAfterAPause()
                                                   : ScanRegister();
       if (!done) continue;
       g_shared->ops[kind]++;
@@ -530,6 +573,11 @@ class Worker {
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  bool AnotherStopped() const {
+    for (const Slot& slot : g_shared->slots)
+      if (&slot != &slot_ && slot.stoppedAtMs != 0) return true;
+    return false;
+  }
   // A file that did not read while the workers ran.
   static void ReadFault(const CString& what) {
     std::fprintf(stderr, "not read while the workers ran: %s\n", what.GetString());
@@ -963,6 +1011,34 @@ class Worker {
     numbers.Unlock();
     if (written) journal_.Line(Join({"C", "U", number.GetString(), number.GetString()}));
     return written;
+  }
+
+  // A workstation that stops (a suspended laptop, a stopped process) past the lease while it
+  // holds the notice numbers' counter, and goes on: by then another may have taken the lock
+  // over and issued the number it read. Its write is to be refused; one made while its
+  // lock file was another's, or gone, counts as a write under a lost lock. It stops only
+  // where the run lasts long enough for the lease to pass, and a slot's workers once in
+  // four leases at most, so that the others work meanwhile.
+  bool IssueNoticeNumberAfterAPause() {
+    const long now = SteadyMs();
+    if (g_shared->endsAtMs - now < LockLeaseMs() + 3000 || now - slot_.lastStopMs < 4L * LockLeaseMs()) return false;
+    NoticeNumberLock numbers;
+    if (!numbers.Lock("soak")) return false;
+    const CString lockPath = NoticeNumbersPath() + "_lock";
+    std::string own, before, after;
+    ReadWholeFile(lockPath, own);
+    const CString number = _UF_NUMBERS::NextNoticeNumber(kNoticeDate, 1);
+    slot_.lastStopMs = slot_.stoppedAtMs = SteadyMs();
+    raise(SIGSTOP);
+    ReadWholeFile(lockPath, before);
+    const bool reserved = Saving([&] { return numbers.Reserve(); });
+    ReadWholeFile(lockPath, after);
+    if (reserved && (before != own || after != own)) {
+      std::fprintf(stderr, "notice number %s written under a lock lost while stopped\n", number.GetString());
+      g_shared->lostLockWrites++;
+    }
+    numbers.Unlock();
+    return reserved;
   }
 
   // What a group window open since before does: another program appends a note and sets
@@ -1559,6 +1635,7 @@ void StartWorker(int slot, Run& run) {
   const int serial = run.nextSerial++;
   g_shared->slots[slot].inSave = 0;
   g_shared->slots[slot].inChange = 0;
+  g_shared->slots[slot].stoppedAtMs = 0;
   g_shared->slots[slot].serial = serial;
   const pid_t pid = fork();
   if (pid == 0) {
@@ -1593,7 +1670,9 @@ int SlotInChange(int workers, std::mt19937& random) {
 
 void KillOne(int workers, Run& run, std::mt19937& random) {
   const int changing = run.kills % 2 == 1 ? SlotInChange(workers, random) : -1;
-  const int slot = changing >= 0 ? changing : std::uniform_int_distribution<int>(0, workers - 1)(random);
+  int slot = changing >= 0 ? changing : std::uniform_int_distribution<int>(0, workers - 1)(random);
+  // One stopped holding a lock is left to go on, so that it writes after its pause.
+  if (g_shared->slots[slot].stoppedAtMs != 0 && workers > 1) slot = (slot + 1) % workers;
   Slot& s = g_shared->slots[slot];
   // Waits a little for a save to begin, so that most kills land inside one.
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
@@ -1610,8 +1689,20 @@ void KillOne(int workers, Run& run, std::mt19937& random) {
   StartWorker(slot, run);
 }
 
+// Lets a worker that stopped itself go on, once the lease is over (or at once when asked).
+void LetStoppedGoOn(int workers, bool now) {
+  for (int slot = 0; slot < workers; ++slot) {
+    Slot& s = g_shared->slots[slot];
+    const long stopped = s.stoppedAtMs;
+    if (stopped == 0 || (!now && SteadyMs() - stopped < LockLeaseMs() + 1500)) continue;
+    s.stoppedAtMs = 0;
+    kill(s.pid, SIGCONT);
+  }
+}
+
 void Supervise(const Options& options, Run& run) {
   std::mt19937 random(12345);
+  g_shared->endsAtMs = SteadyMs() + 1000L * options.seconds;
   for (int slot = 0; slot < options.workers; ++slot) StartWorker(slot, run);
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::seconds(options.seconds);
@@ -1629,9 +1720,11 @@ void Supervise(const Options& options, Run& run) {
       KillOne(options.workers, run, random);
       nextKill += std::chrono::seconds(options.killEvery);
     }
+    LetStoppedGoOn(options.workers, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   g_shared->stop = 1;
+  LetStoppedGoOn(options.workers, true);
   for (int slot = 0; slot < options.workers; ++slot) {
     int status = 0;
     waitpid(g_shared->slots[slot].pid, &status, 0);
@@ -1679,7 +1772,7 @@ Journals ReadJournals(const Run& run) {
 
 struct Faults {
   long torn = 0, lost = 0, stuck = 0, duplicate = 0, registerMismatch = 0;
-  long staleTemps = 0, leftLocks = 0, leftMarkers = 0;  // markers: the lock gates and takeover markers left
+  long staleTemps = 0, leftLocks = 0, leftMarkers = 0;  // markers: the takeover markers that stay
   long unindexed = 0;  // stored files of killed drops that no index names
   // Of lost and duplicate: records back after their delete, calculations only in a site
   // file set aside or in two live ones, and second groups of one kind and year.
@@ -2317,18 +2410,55 @@ void CheckDamagedSite(Faults& f) {
   }
 }
 
-// Temporary files only of killed workers; lock files, and gates of lock files that killed
-// workers were making, only free ones or ones free once their lease is over. Takeover
-// markers of killed workers are counted.
-void CheckLeftovers(const Run& run, Faults& f) {
-  // Listed first: taking the locks over makes and removes folders beside them.
+// The entries of the tree, listed before any is looked at: taking the locks over makes and
+// removes folders beside them.
+std::vector<std::filesystem::directory_entry> TreeEntries() {
   std::vector<std::filesystem::directory_entry> entries;
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(g_root + "tree/", error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
     entries.push_back(*it);
-  const auto free = [&](const CString& lockPath) {
-    ++f.leftLocks;
+  return entries;
+}
+
+// Whether the name is a lock file's: F + "_lock", or "_lock_" + F (a payer's).
+bool IsLockFileName(const CString& name) { return name.Right(5) == "_lock" || name.Left(6) == "_lock_"; }
+
+// The length of the lock file's name that a claim's name begins with (its gate is that name
+// with "~", a takeover's marker the name with "~" and a token); 0 for any other name.
+int ClaimedLock(const CString& name) {
+  const int tilde = name.Find('~');
+  return tilde > 0 && IsLockFileName(name.Left(tilde)) ? tilde : 0;
+}
+
+// The takeover markers in the tree (folders named as a lock file with "~" and a token,
+// not within another claim), each with the lock file it was made for.
+std::vector<std::pair<CString, CString>> Markers() {
+  std::vector<std::pair<CString, CString>> markers;
+  std::error_code error;
+  const CString tree = (g_root + "tree").c_str();
+  for (const auto& entry : TreeEntries()) {
+    const std::filesystem::path& path = entry.path();
+    const CString name = path.filename().c_str();
+    const int lock = ClaimedLock(name);
+    if (lock == 0 || lock + 1 == name.GetLength() || !entry.is_directory(error)) continue;
+    bool within = false;
+    for (std::filesystem::path up = path.parent_path(); up.string().size() > static_cast<size_t>(tree.GetLength());
+         up = up.parent_path())
+      within = within || ClaimedLock(up.filename().c_str()) > 0;
+    if (!within) markers.emplace_back(path.c_str(), (path.parent_path() / name.Left(lock).GetString()).c_str());
+  }
+  return markers;
+}
+
+// Temporary files only of killed workers; lock files, and gates of lock files that killed
+// workers were making, only free ones or ones free once their lease is over. Takeover
+// markers left by killed workers are cleared by the next taker of their lock: the lock is
+// taken once, and any marker that stays is counted.
+void CheckLeftovers(const Run& run, Faults& f) {
+  const std::vector<std::filesystem::directory_entry> entries = TreeEntries();
+  std::error_code error;
+  const auto take = [&](const CString& lockPath) {
     FileLock lock;
     if (lock.WaitLockNamed(lockPath, "check", static_cast<int>(StuckAfter().count()), false)) {
       lock.Unlock();
@@ -2337,17 +2467,19 @@ void CheckLeftovers(const Run& run, Faults& f) {
       ++f.stuck;
     }
   };
+  const auto free = [&](const CString& lockPath) {
+    ++f.leftLocks;
+    take(lockPath);
+  };
   for (const auto& entry : entries) {
     const CString path = entry.path().c_str();
     const CString name = entry.path().filename().c_str();
-    if (path.Find("_lock~") >= 0 && name.Find("_lock~") < 0) continue;  // within a gate or a marker
+    if (ClaimedLock(entry.path().parent_path().filename().c_str()) > 0) continue;  // within a gate or a marker
     const bool folder = entry.is_directory(error);
     const CString gated = path.Left(path.GetLength() - 1);
     // A gate is a claim folder, or a file where exclusive creates reach the server.
-    if (name.Right(6) == "_lock~") {
+    if (ClaimedLock(name) + 1 == name.GetLength()) {
       if (!FileExists(gated)) free(gated);
-    } else if (folder && name.Find("_lock~") >= 0) {
-      ++f.leftMarkers;
     } else if (folder) {
       continue;
     } else if (name.Left(7) == ".~vorun" && name.Right(4) == ".tmp") {
@@ -2358,10 +2490,16 @@ void CheckLeftovers(const Run& run, Faults& f) {
         std::fprintf(stderr, "temporary file of a live worker: %s\n", path.GetString());
         ++f.torn;
       }
-    } else if (name.Right(5) == "_lock" || name.Left(6) == "_lock_") {
+    } else if (IsLockFileName(name)) {
       // One left by a killed worker of the other workstation is free once its lease is over.
       free(path);
     }
+  }
+  for (const auto& [marker, lockPath] : Markers()) take(lockPath);
+  for (const auto& [marker, lockPath] : Markers()) {
+    std::fprintf(stderr, "a takeover's marker stays: %s\n", marker.GetString());
+    ++f.leftMarkers;
+    ++f.stuck;
   }
 }
 
@@ -2460,6 +2598,7 @@ int main(int argc, char** argv) {
   CheckMovingEnterprise(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
+  f.lost += g_shared->lostLockWrites;
   f.registerMismatch += g_shared->scanFaults;
 
   long total = 0;
@@ -2471,22 +2610,24 @@ int main(int argc, char** argv) {
   std::printf("\n");
   for (int slot = 0; slot < options.workers; ++slot) {
     const Slot& s = g_shared->slots[slot];
-    std::printf("worker %d (%s): operations=%ld lock_waits=%ld longest_lock_wait_ms=%ld\n", slot,
+    std::printf("worker %d (%s): operations=%ld lock_waits=%ld lease_waits=%ld longest_lock_wait_ms=%ld\n", slot,
                 slot % 2 == 1 && !g_tree2.empty() ? "second workstation, DIR2" : "first workstation, DIR", s.ops.load(),
-                s.lockWaits.load(), s.longestWaitMs.load());
+                s.lockWaits.load(), s.leaseWaits.load(), s.longestWaitMs.load());
   }
   std::printf("kills=%ld inside_save=%ld inside_change=%ld crashes=%ld lock_waits=%ld takeovers=%ld left_locks=%ld left_markers=%ld "
               "stale_temps=%ld messages=%ld unindexed_drops=%ld stale_gone=%ld refused_site_saves=%ld "
-              "failed_notices=%ld refused_deleted=%ld spared_sites=%ld completed_changes=%ld lease_ms=%d\n",
+              "failed_notices=%ld refused_deleted=%ld spared_sites=%ld completed_changes=%ld lease_waits=%ld "
+              "refused_lost_locks=%ld lease_ms=%d\n",
               run.kills, run.killsInSave, run.killsInChange, run.crashes, g_shared->lockWaits.load(), g_shared->takeovers.load(),
               f.leftLocks, f.leftMarkers, f.staleTemps, g_shared->messages.load(), f.unindexed,
               g_shared->staleGone.load(), g_shared->refusedSaves.load(), g_shared->failedNotices.load(), g_shared->refusedDeleted.load(),
-              g_shared->sparedSites.load(), g_shared->completedChanges.load(), LockLeaseMs());
+              g_shared->sparedSites.load(), g_shared->completedChanges.load(), g_shared->leaseWaits.load(),
+              g_shared->lostLockRefusals.load(), LockLeaseMs());
   std::printf("landfills_back=%ld plan_rows_back=%ld calculations_set_aside=%ld calculations_held_twice=%ld "
               "second_groups=%ld moved_calculations_twice=%ld contracts_in_two_files=%ld histories_without_site=%ld "
-              "changes_left=%ld\n",
+              "changes_left=%ld lost_lock_writes=%ld\n",
               f.landfillsBack, f.planRowsBack, f.calculationsAside, f.calculationsTwice, f.secondGroups, f.movedTwice,
-              f.contractsTwice, f.historiesAlone, f.changesLeft);
+              f.contractsTwice, f.historiesAlone, f.changesLeft, g_shared->lostLockWrites.load());
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

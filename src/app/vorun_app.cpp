@@ -197,6 +197,7 @@ BOOL CVorunApp::InitInstance() {
   InstallInventoryReportPrinter();
   InstallWasteInventoryWindows(g_ProgramFolder);
   InstallStormWindows();
+  InstallLeaseWaitWindow();
   WarnOfLocalLocks();
   {
     CVorunDlg dialog;

@@ -161,7 +161,8 @@ void CVorunDlg::OnSize(UINT type, int cx, int cy) {
   CRect caption;
   m_EnterpriseCaption.GetWindowRect(&caption);
   ScreenToClient(&caption);
-  m_EnterpriseCaption.MoveWindow(caption.left, caption.top, cx, caption.Height());
+  // Up to the window's right edge, so that the caption is centred on what is seen of it.
+  m_EnterpriseCaption.MoveWindow(caption.left, caption.top, std::max(cx - static_cast<int>(caption.left), 0), caption.Height());
   _UpdateCaption();
   if (cy <= 200) return;
   // The rectangle the tab control gives its pages, so that a page's controls are laid

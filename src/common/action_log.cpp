@@ -4,11 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -16,8 +13,8 @@
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/folder_listing.h"
 #include "platform/sys/fresh_stat.h"
-#include "platform/sys/mount_locks.h"
 
 DebugTraceList* p_DebugDlg = nullptr;
 
@@ -43,27 +40,10 @@ uint32_t TickCount() {
   return static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
 }
 
-// The folders whose file system has refused an open for appending (a FUSE client of a
-// share that cannot append fails it, and stalls for seconds each time).
-class RefusingAppends {
- public:
-  bool Holds(const std::string& folder) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    return folders_.count(folder) != 0;
-  }
-  void Add(const std::string& folder) {
-    std::lock_guard<std::mutex> hold(mutex_);
-    folders_.insert(folder);
-  }
-
- private:
-  std::mutex mutex_;
-  std::set<std::string> folders_;
-};
-RefusingAppends g_refusingAppends;
-
 // Writes the text at the file's end, as found under the file's lock, without asking the
-// file system to append.
+// file system to append: every writer of a log, on the server's own disk or on a share's
+// client (some of which cannot append), finds its end so, and no two write one end. The
+// line is written only while the lock is still this program's.
 bool WriteAtEndUnderLock(const std::string& path, const char* text, size_t length) {
   FileLock lock;
   if (!lock.WaitLockNamed((path + "_lock").c_str(), LockHolderText(), 5000, false)) return false;
@@ -71,9 +51,12 @@ bool WriteAtEndUnderLock(const std::string& path, const char* text, size_t lengt
   struct stat st;
   // The end as the server has it: a share's client keeps a size from before another
   // workstation's line.
-  const bool written = file >= 0 && FreshStatOpen(file, st) && S_ISREG(st.st_mode) &&
+  const bool written = file >= 0 && FreshStatOpen(file, st) && S_ISREG(st.st_mode) && lock.StillHeld() &&
                        pwrite(file, text, length, st.st_size) == static_cast<ssize_t>(length);
   if (file >= 0) close(file);
+  // The folder's kept listing, which the lock's take and release follow, shows the file
+  // made here too.
+  if (file >= 0) NoteListedName(path, true);
   lock.Unlock();
   return written;
 }
@@ -81,22 +64,7 @@ bool WriteAtEndUnderLock(const std::string& path, const char* text, size_t lengt
 }  // namespace
 
 bool AppendToFile(const char* path, const char* text) {
-  const std::string native = NativePath(path);
-  const std::string folder = native.substr(0, native.rfind('/') + 1);
-  const size_t length = std::strlen(text);
-  // On a share, or where appending was refused, the end is found under the file's lock.
-  if (FolderOnShare(folder.c_str()) || g_refusingAppends.Holds(folder)) return WriteAtEndUnderLock(native, text, length);
-  const int file = open(native.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (file < 0) {
-    if (errno != EIO && errno != EOPNOTSUPP && errno != EINVAL) return false;
-    g_refusingAppends.Add(folder);
-    return WriteAtEndUnderLock(native, text, length);
-  }
-  struct stat st;
-  const bool written = fstat(file, &st) == 0 && S_ISREG(st.st_mode) &&
-                       write(file, text, length) == static_cast<ssize_t>(length);
-  close(file);
-  return written;
+  return WriteAtEndUnderLock(NativePath(path), text, std::strlen(text));
 }
 
 void WriteActionLogAt(CTime when, int32_t user, const char* text1, int32_t action,

@@ -8,10 +8,10 @@
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
-// Appends the text to the file, created when missing; on a share, and where the file
-// system refuses to append, written at the file's end as found under its lock file. Only a
-// regular file is written, never what a symbolic link of that name points to: the log
-// folders are shared.
+// Appends the text to the file, created when missing: written at the file's end as found
+// under its lock file, by every writer alike (a share's client may not append, and two
+// writers of one end would write over each other). Only a regular file is written, never
+// what a symbolic link of that name points to: the log folders are shared.
 bool AppendToFile(const char* path, const char* text);
 
 void WriteActionLog(int32_t user, const char* text1, int32_t action, const char* text2);

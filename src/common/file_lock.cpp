@@ -6,15 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "platform/sys/io_threads.h"
 #include "platform/sys/mount_locks.h"
 #include "platform/sys/system_info.h"
+#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 
 // The lock file is made only while its maker holds the lock's gate, and a lock file left
@@ -49,8 +53,13 @@ const int kLockAttempts = 4;
 // which refuses the reads and writes of a locked range, leaves the text readable and the
 // refresh writable.
 const off_t kLockedByte = off_t{1} << 30;
-// How deep a takeover follows the takeovers of a taker that ended in one.
-const int kTakeoverDepth = 2;
+// How deep claims are followed into what takeovers moved into them, and markers of
+// markers judged: past any chain that failed takeovers leave.
+const int kClaimNesting = 16;
+// Longer than a taker takes from making its gate file to locking it.
+const int64_t kGateMakingMs = 2000;
+// How long past the end of a lease a wait for it goes on while the lock is not had.
+const int64_t kLeaseSlackMs = 2000;
 // The lock file's gate is its name with "~"; a takeover's marker is the name of what it
 // takes over with "~" and that one's token. What a takeover moved into its marker:
 const char kClaimMoved[] = "/old";
@@ -163,20 +172,71 @@ class SeenLockFiles {
 };
 SeenLockFiles g_seen;
 
-// Makes a claim folder with its maker's record as the name of an empty file in it; false
-// (errno set) when it could not be made, EEXIST when another has it. The stamp is the
-// server's time at the making.
-bool MakeClaim(const std::string& claim, struct stat* stamp) {
+// The claims this process has made and still works with, by their records' names: a claim
+// of this process's that is not among them is one it could not remove, left over.
+class LiveClaims {
+ public:
+  void Add(const std::string& record) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    records_.insert(record);
+  }
+  void Remove(const std::string& record) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    records_.erase(record);
+  }
+  bool Holds(const std::string& record) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    return records_.count(record) != 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_set<std::string> records_;
+};
+LiveClaims g_live;
+
+// A claim this process made, live while the object lives.
+class OwnClaim {
+ public:
+  OwnClaim() = default;
+  ~OwnClaim() { Let(); }
+  OwnClaim(const OwnClaim&) = delete;
+  OwnClaim& operator=(const OwnClaim&) = delete;
+  void Hold(std::string record) {
+    Let();
+    record_ = std::move(record);
+    g_live.Add(record_);
+  }
+  void Let() {
+    if (!record_.empty()) g_live.Remove(record_);
+    record_.clear();
+  }
+  const std::string& Record() const { return record_; }
+
+ private:
+  std::string record_;
+};
+
+void RemoveClaim(const std::string& claim, int depth = 0, const std::string& only = std::string());
+
+// Makes a claim folder with its maker's record as the name of an empty file in it, live in
+// `own`; false (errno set) when it could not be made, EEXIST when another has it. The stamp
+// is the server's time at the making; a claim whose time cannot be had is removed again.
+bool MakeClaim(const std::string& claim, struct stat* stamp, OwnClaim& own) {
   if (mkdir(claim.c_str(), 0777) != 0) return false;
   // The kept listing of the lock's folder follows its claims, which would else make it
   // list a large folder anew at each lock.
   NoteListedName(claim, true);
-  std::string record = claim + "/" + NewClaimName();
+  const std::string name = NewClaimName();
+  own.Hold(name);
+  std::string record = claim + "/" + name;
   const int file = open(record.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   // A claim without its record is judged by its folder's time.
   if (file < 0) record = claim;
   else close(file);
   if (stamp && !FreshStat(record.c_str(), *stamp)) {
+    RemoveClaim(claim, 0, name);
+    own.Let();
     errno = EIO;
     return false;
   }
@@ -200,9 +260,11 @@ Found ReadClaim(const std::string& claim, std::string& bytes, struct stat& st) {
   return errno == ENOENT ? Found::kGone : Found::kFailed;
 }
 
-// Removes a claim with what it holds: its record, and what a takeover moved into it (a
-// lock file, or a claim with its own).
-void RemoveClaim(const std::string& claim, int depth = 0) {
+// Removes a claim with what it holds: its record (only the one named `only`, where one is:
+// a claim of this process's that another may have taken over keeps the other's), and what
+// a takeover moved into it (a lock file, or a claim with its own). A share's client that
+// fails for a moment is asked again (DeleteClosedFile).
+void RemoveClaim(const std::string& claim, int depth, const std::string& only) {
   DIR* folder = opendir(claim.c_str());
   if (!folder) {
     if (DeleteClosedFile(claim)) NoteListedName(claim, false);
@@ -210,16 +272,55 @@ void RemoveClaim(const std::string& claim, int depth = 0) {
   }
   std::vector<std::string> records;
   while (const dirent* entry = readdir(folder))
-    if (LockRecord::ParseClaimName(entry->d_name).complete) records.push_back(claim + "/" + entry->d_name);
+    if (LockRecord::ParseClaimName(entry->d_name).complete && (only.empty() || only == entry->d_name))
+      records.push_back(claim + "/" + entry->d_name);
   closedir(folder);
   for (const std::string& record : records) DeleteClosedFile(record);
   const std::string moved = claim + kClaimMoved;
   struct stat st;
   if (lstat(moved.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) DeleteClosedFile(moved);
-    else if (depth < kTakeoverDepth + 1) RemoveClaim(moved, depth + 1);
+    else if (depth < kClaimNesting) RemoveClaim(moved, depth + 1);
   }
   if (DeleteClosedFolder(claim)) NoteListedName(claim, false);
+  else std::fprintf(stderr, "vorun: cannot remove the lock claim %s: %s\n", claim.c_str(), std::strerror(errno));
+}
+
+// Whether the name (not a link there) is the file open as the descriptor, as the server
+// has it; false with errno set also when neither can be looked at.
+bool SameFileAs(int file, const std::string& path) {
+  struct stat own, named;
+  if (fstat(file, &own) != 0 || !FreshStat(path.c_str(), named, false)) return false;
+  if (SameFile(own, named)) return true;
+  errno = ESTALE;
+  return false;
+}
+
+// Whether the claim under the name is still the one this process made as `own`; a share's
+// client that fails for a moment is asked again.
+bool ClaimIsOwn(const std::string& claim, const OwnClaim& own) {
+  const auto until = Clock::now() + kClientFaultWait;
+  std::string bytes;
+  struct stat st;
+  for (int attempt = 0;; ++attempt) {
+    const Found found = ReadClaim(claim, bytes, st);
+    if (found == Found::kRead) return bytes == own.Record();
+    if (found != Found::kFailed || !PausedForClientFault(EIO, attempt, until)) return false;
+  }
+}
+
+// Whether a claim as found is a gate that is a file (a lock file to be, locked as it is
+// made), not a claim folder.
+bool GateFile(const std::string& bytes, const struct stat& st) {
+  return S_ISREG(st.st_mode) && !LockRecord::ParseClaimName(bytes).complete;
+}
+
+// Whether a gate file found empty lies on a local disk and has been so for longer than its
+// maker takes to lock it, by the machine's own clock, which is the disk's.
+bool LeftEmpty(const std::string& path, const struct stat& st) {
+  struct timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  return OnLocalDisk(FolderOf(path).c_str()) && ElapsedMs(st.st_mtim, now) > kGateMakingMs;
 }
 
 // What was found under the name: a lock file's bytes, or what a claim holds.
@@ -294,15 +395,16 @@ Judged FromFound(Found found) {
   return found == Found::kGone ? Judged::kAgain : found == Found::kPlanted ? Judged::kRefused : Judged::kFailed;
 }
 
-Judged Judge(const std::string& path, bool claim, int depth, int64_t& nextLeaseCheck);
+Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen& seen);
 
 // Moves what was judged (a lock file, or a claim) into the marker made for its takeover,
 // stamped by the file server at `stamp`, to be removed with it: only while it is still
 // what was judged, and for a holder not known to have ended, only once the server's clock
-// shows it unrefreshed for the lease. keep is set where another's lock, moved in a
-// moment between, could not be put back: the marker then stays.
+// shows it unrefreshed for the lease (what is held until then is noted in `seen`). keep is
+// set where another's lock, moved in a moment between, could not be put back: the marker
+// then stays.
 Judged MoveAside(const std::string& path, bool claim, const std::string& token, bool ended,
-                 const struct stat& stamp, const std::string& marker, int64_t& nextLeaseCheck, bool& keep) {
+                 const struct stat& stamp, const std::string& marker, FileLock::LeaseSeen& seen, bool& keep) {
   std::string bytes;
   struct stat st;
   const Found found = ReadObject(path, claim, bytes, st);
@@ -310,7 +412,11 @@ Judged MoveAside(const std::string& path, bool claim, const std::string& token, 
   if (LockToken(RecordIn(bytes), bytes, st) != token) return Judged::kAgain;
   const int64_t lease = LockLeaseMs(), age = ElapsedMs(st.st_mtim, stamp.st_mtim);
   if (!ended && age < lease) {
-    nextLeaseCheck = SteadyMs() + std::clamp<int64_t>(lease - age, 20, 1000);
+    seen.at = SteadyMs();
+    seen.nextCheck = seen.at + std::clamp<int64_t>(lease - age, 20, 1000);
+    seen.token = token;
+    seen.refreshed = st.st_mtim;
+    seen.age = age;
     return Judged::kHeld;
   }
   // A file server refuses to rename a file that another program has open: it is tried
@@ -331,62 +437,210 @@ Judged MoveAside(const std::string& path, bool claim, const std::string& token, 
 
 // Takes over what lies under the name and holds the token: only the taker that made its
 // marker (the name with "~" and the token) moves it aside; once the marker is gone, a late
-// taker finds the token no longer under the name.
+// taker finds the token no longer under the name. A marker found there is judged as the
+// claim it is, at any depth: one whose taker is at work stays, one left behind is cleared.
 Judged TakeOver(const std::string& path, bool claim, const std::string& token, bool ended, int depth,
-                int64_t& nextLeaseCheck) {
-  if (depth >= kTakeoverDepth) return Judged::kHeld;
+                FileLock::LeaseSeen& seen) {
   const std::string marker = path + "~" + token;
   struct stat stamp;
-  if (!MakeClaim(marker, &stamp)) {
+  OwnClaim own;
+  if (!MakeClaim(marker, &stamp, own)) {
     if (errno != EEXIST) return Refusal(errno, marker);
+    if (depth >= kClaimNesting) return Judged::kHeld;
     // Another takes it over now, or one that did ended in it.
-    const Judged marked = Judge(marker, true, depth + 1, nextLeaseCheck);
+    const Judged marked = Judge(marker, true, depth + 1, seen);
     return marked == Judged::kGone ? Judged::kAgain : marked == Judged::kRefused ? Judged::kRefused : Judged::kHeld;
   }
   bool keep = false;
-  const Judged judged = MoveAside(path, claim, token, ended, stamp, marker, nextLeaseCheck, keep);
-  if (!keep) RemoveClaim(marker);
+  const Judged judged = MoveAside(path, claim, token, ended, stamp, marker, seen, keep);
+  if (!keep) RemoveClaim(marker, 0, own.Record());
   return judged;
 }
 
 // Judges a lock file (or a claim) under the name: held, or left by a holder that has ended
 // (then taken over at once), or by one that may have (then taken over once the lease is
-// over).
-Judged Judge(const std::string& path, bool claim, int depth, int64_t& nextLeaseCheck) {
+// over). A claim lives for a moment: one of this process's that it no longer works with is
+// left over and cleared at once, one of another live process's is judged by the lease.
+Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen& seen) {
   std::string bytes;
   struct stat st;
   const Found found = claim ? ReadClaim(path, bytes, st) : g_seen.Read(path, bytes, st);
   if (found != Found::kRead) return FromFound(found);
   const LockRecord record = RecordIn(bytes);
   bool ended = record.released;
-  if (!ended && record.OfThisMachine()) {
-    if (record.HolderRuns()) return Judged::kHeld;
+  if (!ended && claim && record.OfThisProcess()) {
+    if (g_live.Holds(bytes)) return Judged::kHeld;
     ended = true;
-  } else if (!ended && !claim) {
+  } else if (!ended && record.OfThisMachine()) {
+    if (!record.HolderRuns()) {
+      ended = true;
+    } else if (!claim) {
+      seen.Forget();
+      return Judged::kHeld;
+    }
+  } else if (const bool gate = claim && GateFile(bytes, st); !ended && (!claim || gate)) {
     // A byte-range lock held says the holder lives; a free one says it has ended only where
     // both its holder's file system and this one pass such locks between machines (where
     // this one does not, a lock seen is of this machine's programs, whose records tell). An
-    // empty file is one its maker has not written yet.
+    // empty file is one its maker has not written yet, or has not locked yet: a gate file
+    // is locked as soon as it is made, so one on a local disk left empty for a moment more
+    // is one its maker died in.
     const bool passed = LocksReachOtherMachines(FolderOf(path).c_str());
     const Range range = passed || !record.complete ? ByteRangeOf(path) : Range::kUnknown;
-    if (range == Range::kHeld) return Judged::kHeld;
-    ended = range == Range::kFree && passed && (record.complete ? record.locksPassed : !bytes.empty());
+    if (range == Range::kHeld) {
+      seen.Forget();
+      return Judged::kHeld;
+    }
+    const bool written = record.complete ? record.locksPassed : !bytes.empty() || (gate && LeftEmpty(path, st));
+    ended = range == Range::kFree && passed && written;
   }
-  if (!ended && SteadyMs() < nextLeaseCheck) return Judged::kHeld;
-  return TakeOver(path, claim, LockToken(record, bytes, st), ended, depth, nextLeaseCheck);
+  if (!ended && SteadyMs() < seen.nextCheck) return Judged::kHeld;
+  return TakeOver(path, claim, LockToken(record, bytes, st), ended, depth, seen);
+}
+
+// Clears the claims left beside a lock file just taken (the markers of takeovers whose
+// takers ended or failed before removing them, and theirs): each judged as the claim it
+// is, so that one whose taker is at work stays.
+void SweepClaims(const std::string& lockPath) {
+  const std::string folder = FolderOf(lockPath), name = lockPath.substr(lockPath.rfind('/') + 1) + "~";
+  std::vector<std::string> claims;
+  ForEachListedName(folder == "." ? std::string() : folder, DiskNameToProgram(name), [&](const ListedName& listed) {
+    if (listed.disk.size() > name.size() && listed.disk.starts_with(name)) claims.push_back(listed.disk);
+  });
+  for (const std::string& claim : claims) {
+    FileLock::LeaseSeen seen;
+    Judge((folder == "." ? std::string() : folder) + claim, true, 0, seen);
+  }
+}
+
+// The holder's text of a lock file: its first line, cut to the first characters; false
+// when the file cannot be read.
+bool HolderText(const std::string& path, std::string& text) {
+  struct stat st;
+  if (ReadRecordFile(path, text, st) != Found::kRead) return false;
+  text = text.substr(0, std::min(text.find('\n'), kHolderTextLength));
+  return true;
 }
 
 // Shows who holds the lock: "Занят: " with the first characters of the holder's text.
 void ShowHolder(const std::string& path) {
-  std::string bytes;
-  struct stat st;
-  if (ReadRecordFile(path, bytes, st) != Found::kRead) return;
+  std::string holder;
+  if (!HolderText(path, holder)) return;
   CString text;
-  text.Format("Занят: %s", bytes.substr(0, std::min(bytes.find('\n'), kHolderTextLength)).c_str());
+  text.Format("Занят: %s", holder.c_str());
   AfxMessageBox(text);
 }
 
+// ---- The writes the held locks guard ----
+
+// The file a lock file guards, as a key that finds it in any case of its name: F for the
+// lock file F + "_lock", the file N of its folder for a lock file "_lock_" + N (a payer's);
+// empty for a lock of another name, which guards no one file.
+std::string GuardedKey(const std::string& lockPath) {
+  const size_t slash = lockPath.rfind('/') + 1;
+  std::string name = lockPath.substr(slash);
+  if (name.size() > 5 && name.ends_with("_lock")) name.resize(name.size() - 5);
+  else if (name.size() > 6 && name.starts_with("_lock_")) name.erase(0, 6);
+  else return std::string();
+  return lockPath.substr(0, slash) + name;
+}
+
+// The key of a file at a native path: its folder as on disk, its name in the program's
+// code page without case.
+std::string FileKey(const std::string& native) {
+  const size_t slash = native.rfind('/') + 1;
+  std::string name = DiskNameToProgram(native.substr(slash));
+  for (char& c : name) c = cp1251::ToUpper(c);
+  return native.substr(0, slash) + name;
+}
+
+// The user-interface thread: the refusals are said on it alone.
+const std::thread::id g_programThread = std::this_thread::get_id();
+
+// The locks this program holds, by the file each guards; and the files whose writes were
+// refused since the last said.
+class HeldLocks {
+ public:
+  void Add(const FileLock* lock, const std::string& lockPath) {
+    const std::string guarded = GuardedKey(lockPath);
+    if (guarded.empty()) return;
+    std::unique_lock<std::shared_mutex> hold(mutex_);
+    byFile_.emplace(FileKey(guarded), lock);
+    keyOf_[lock] = FileKey(guarded);
+    count_ = keyOf_.size();
+  }
+
+  // Once it returns, no check of the lock is under way.
+  void Remove(const FileLock* lock) {
+    if (count_ == 0) return;
+    std::unique_lock<std::shared_mutex> hold(mutex_);
+    const auto key = keyOf_.find(lock);
+    if (key == keyOf_.end()) return;
+    for (auto [it, end] = byFile_.equal_range(key->second); it != end; ++it)
+      if (it->second == lock) {
+        byFile_.erase(it);
+        break;
+      }
+    keyOf_.erase(key);
+    count_ = keyOf_.size();
+  }
+
+  // Whether every lock held of the file at the native path is still this program's; the
+  // file of one that is not is kept to be said.
+  bool Allows(const std::string& native) {
+    if (count_ == 0) return true;
+    bool allowed = true;
+    {
+      std::shared_lock<std::shared_mutex> hold(mutex_);
+      for (auto [it, end] = byFile_.equal_range(FileKey(native)); it != end; ++it)
+        if (!it->second->StillHeld()) allowed = false;
+    }
+    if (!allowed) {
+      std::fprintf(stderr, "vorun: the lock of %s is lost: the write is refused\n", native.c_str());
+      std::lock_guard<std::mutex> hold(unsaidMutex_);
+      if (std::find(unsaid_.begin(), unsaid_.end(), native) == unsaid_.end()) unsaid_.push_back(native);
+    }
+    return allowed;
+  }
+
+  // "Блокировка потеряна: " and the files refused, on the user-interface thread.
+  void Say() {
+    if (std::this_thread::get_id() != g_programThread) return;
+    std::vector<std::string> files;
+    {
+      std::lock_guard<std::mutex> hold(unsaidMutex_);
+      files.swap(unsaid_);
+    }
+    if (files.empty()) return;
+    constexpr size_t kListed = 10;
+    CString text = "Блокировка потеряна:";
+    text += files.size() == 1 ? " " : "\n";
+    for (size_t i = 0; i < files.size() && i < kListed; ++i) text += (i ? "\n" : "") + cp1251::FromUtf8(files[i]);
+    if (files.size() > kListed) text.AppendFormat("\n... и еще %d", static_cast<int>(files.size() - kListed));
+    text += "\n\nПрограмма не работала дольше срока блокировки, и файл мог взять другой пользователь. "
+            "Изменения в него не записаны.";
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+  }
+
+ private:
+  std::shared_mutex mutex_;
+  std::unordered_multimap<std::string, const FileLock*> byFile_;
+  std::unordered_map<const FileLock*, std::string> keyOf_;
+  std::atomic<size_t> count_{0};
+  std::mutex unsaidMutex_;
+  std::vector<std::string> unsaid_;  // native paths
+};
+HeldLocks g_held;
+
+bool GuardAllows(const std::string& native) { return g_held.Allows(native); }
+void SayRefused() { g_held.Say(); }
+const bool g_guardSet = (SetPlaceGuard({&GuardAllows, &SayRefused}), true);
+
+LeaseWaitView* g_leaseView = nullptr;
+
 }  // namespace file_lock
+
+LeaseWaitView* SetLeaseWaitView(LeaseWaitView* view) { return std::exchange(file_lock::g_leaseView, view); }
 
 int LockLeaseMs() {
   const char* text = std::getenv("VORUN_LOCK_LEASE_MS");
@@ -398,7 +652,9 @@ FileLock::~FileLock() { Close(); }
 
 void FileLock::Close() {
   if (m_file < 0) return;
+  file_lock::g_held.Remove(this);
   StopRefreshing(this);
+  m_lease.reset();
   const std::string released = ReleasedLockRecord(m_record);
   if (pwrite(m_file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
     std::fprintf(stderr, "vorun: cannot release the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
@@ -431,7 +687,7 @@ void FileLock::Aim(const char* lockPathText) {
   struct stat st;
   NameSeen seen;
   std::string path = NativePath(lockPathText, st, seen);
-  if (path != m_lockPath) m_nextLeaseCheck = 0;
+  if (path != m_lockPath) m_seen = LeaseSeen();
   m_lockPath = std::move(path);
   // A local disk shows every name at once; a share's client may answer from what it kept.
   m_seenFree = seen == NameSeen::kAbsent && OnLocalDisk(file_lock::FolderOf(m_lockPath).c_str());
@@ -467,7 +723,7 @@ FileLock::Attempt FileLock::LookOnce(const char* holder) {
   // has just found free, at once).
   if (!std::exchange(m_seenFree, false)) {
     struct stat st;
-    if (FreshStat(m_lockPath.c_str(), st, false)) return AttemptOf(Judge(m_lockPath, false, 0, m_nextLeaseCheck));
+    if (FreshStat(m_lockPath.c_str(), st, false)) return AttemptOf(Judge(m_lockPath, false, 0, m_seen));
     if (errno != ENOENT) return AttemptOf(Refusal(errno, m_lockPath));
   }
   return TakeFree(holder);
@@ -475,16 +731,18 @@ FileLock::Attempt FileLock::LookOnce(const char* holder) {
 
 FileLock::Attempt FileLock::TakeFree(const char* holder) {
   using namespace file_lock;
+  const int64_t started = BootMs();
   const std::string gate = m_lockPath + "~";
   const std::string folder = FolderOf(m_lockPath);
   // Where exclusive creates of files reach the server, the gate is the lock file to be: made
   // exclusively, written whole, and given the lock file's name where none is. Elsewhere it
   // is a claim folder, inside which the lock file is made.
   const bool gateFile = CreatesExclusively(folder.c_str());
+  OwnClaim own;
   int file = gateFile ? open(gate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)
                       : -1;
-  if (gateFile ? file < 0 : !MakeClaim(gate, nullptr))
-    return AttemptOf(errno == EEXIST ? Judge(gate, true, 0, m_nextLeaseCheck) : Refusal(errno, gate));
+  if (gateFile ? file < 0 : !MakeClaim(gate, nullptr, own))
+    return AttemptOf(errno == EEXIST ? Judge(gate, true, 0, m_seen) : Refusal(errno, gate));
   m_record = NewLockRecord(holder, LocksReachOtherMachines(folder.c_str()));
   int error = 0;
   if (gateFile) {
@@ -493,11 +751,14 @@ FileLock::Attempt FileLock::TakeFree(const char* holder) {
     LockByteRange(file);
     // The lock holds even when its text cannot be written.
     WriteText(file, m_record);
-    if (!RenameToFree(gate, m_lockPath)) {
-      error = errno;
+    // A taker stalled here past the lease may have had its gate taken over: only its own
+    // gate becomes the lock file, and another's is left to its maker.
+    const bool ownGate = SameFileAs(file, gate);
+    if (!ownGate || !RenameToFree(gate, m_lockPath)) {
+      error = ownGate ? errno : EEXIST;
       close(file);
       file = -1;
-      DeleteClosedFile(gate);
+      if (ownGate) DeleteClosedFile(gate);
     }
   } else {
     // Looked for again inside the gate: one made since the look before is another's, and
@@ -508,21 +769,62 @@ FileLock::Attempt FileLock::TakeFree(const char* holder) {
       file = open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
       if (file < 0) error = errno;
     }
+    // A taker stalled here past the lease may have had its gate taken over and the lock
+    // file made by another, which this create opened: it writes nothing and tries again.
+    const bool ownGate = ClaimIsOwn(gate, own);
+    if (file >= 0 && !ownGate) {
+      close(file);
+      file = -1;
+      error = EEXIST;
+    }
     if (file >= 0) {
       LockByteRange(file);
       // The lock holds even when its text cannot be written.
       WriteText(file, m_record);
     }
     // The gate opens once the lock file is whole.
-    RemoveClaim(gate);
+    if (ownGate) RemoveClaim(gate, 0, own.Record());
   }
   if (file < 0) return error == EEXIST ? Attempt::kAgain : AttemptOf(Refusal(error, m_lockPath));
   // The folder's kept listing follows the lock file, so that the next lookup in a busy
   // folder need not list it anew.
   NoteListedName(m_lockPath, true);
-  m_file = file;
-  RefreshWhileHeld(this, m_lockPath, m_record);
+  NoteLockFileMs(BootMs() - started);
+  Hold(file, started);
+  SweepClaims(m_lockPath);
   return Attempt::kTaken;
+}
+
+void FileLock::Hold(int file, int64_t takenAt) {
+  m_file = file;
+  m_token = LockRecord::Parse(m_record).token;
+  m_localDisk = OnLocalDisk(file_lock::FolderOf(m_lockPath).c_str());
+  m_lease = std::make_shared<LockLease>();
+  m_lease->refreshedAt = takenAt;
+  file_lock::g_held.Add(this, m_lockPath);
+  RefreshWhileHeld(this, m_lockPath, m_record, m_lease);
+}
+
+bool FileLock::OwnFileUnderName() const {
+  using namespace file_lock;
+  // A local disk shows the file under the name as it is; a share's client may show the one
+  // it knew, and the record read there tells.
+  if (!SameFileAs(m_file, m_lockPath)) {
+    if (errno != EIO) m_lease->lost = true;
+    return false;
+  }
+  if (m_localDisk) return true;
+  std::string bytes;
+  struct stat st;
+  if (ReadRecordFile(m_lockPath, bytes, st) != Found::kRead) return false;
+  if (LockRecord::Parse(bytes).token == m_token) return true;
+  m_lease->lost = true;
+  return false;
+}
+
+bool FileLock::StillHeld() const {
+  if (m_file < 0 || !m_lease || m_lease->lost) return false;
+  return BootMs() - m_lease->refreshedAt.load() < LockLeaseMs() && OwnFileUnderName();
 }
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
@@ -534,22 +836,50 @@ bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
 }
 
 bool FileLock::WaitLockNamed(const char* lockPathText, const char* holder, int milliseconds, bool tell) {
-  const auto until = file_lock::Clock::now() + std::chrono::milliseconds(milliseconds);
+  using namespace file_lock;
+  const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
   Aim(lockPathText);
-  bool waited = false;
+  bool waited = false, shown = false;
+  LeaseSeen first;  // the holder judged by its lease, as first seen in the wait
   Attempt attempt;
-  while ((attempt = TryOnce(holder)) != Attempt::kTaken && attempt != Attempt::kRefused &&
-         file_lock::Clock::now() < until) {
+  while ((attempt = TryOnce(holder)) != Attempt::kTaken && attempt != Attempt::kRefused) {
+    if (attempt == Attempt::kHeld && !m_seen.token.empty() && m_seen.token != first.token) first = m_seen;
+    if (Clock::now() >= until) {
+      int64_t left = 0;
+      if (milliseconds <= 0 || attempt != Attempt::kHeld || !WaitsForLease(first, left)) break;
+      // Known to have stopped once its file is older than two of its refreshes.
+      if (m_seen.age + (SteadyMs() - m_seen.at) >= LockLeaseMs() / 3 && g_leaseView) {
+        std::string text;
+        HolderText(m_lockPath, text);
+        shown = true;
+        if (!g_leaseView->Waiting(text.c_str(), static_cast<int>((std::max<int64_t>(left, 0) + 999) / 1000))) break;
+      }
+    }
     if (!waited) UiBeginLockWait();
     waited = true;
     UiPumpWhileLockAwaited();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  if (shown) g_leaseView->Done();
   if (waited) UiEndLockWait();
   m_heldByOther = attempt == Attempt::kHeld;
   m_cannotCreate = attempt == Attempt::kRefused || attempt == Attempt::kFailed;
-  if (tell && m_heldByOther) file_lock::ShowHolder(m_lockPath);
+  if (tell && m_heldByOther) ShowHolder(m_lockPath);
   return attempt == Attempt::kTaken;
+}
+
+bool FileLock::WaitsForLease(const LeaseSeen& first, int64_t& left) const {
+  const auto same = [](const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  };
+  if (first.token.empty() || m_seen.token != first.token || !same(m_seen.refreshed, first.refreshed)) return false;
+  // The lock file refreshed since, looked at without judging it again: its holder lives.
+  struct stat st;
+  if (FreshStat(m_lockPath.c_str(), st, false) && !same(st.st_mtim, first.refreshed)) return false;
+  left = LockLeaseMs() - (m_seen.age + (file_lock::SteadyMs() - m_seen.at));
+  // A lock the server keeps from being taken over past its lease (a file server that will
+  // not rename a file another workstation's session has open) is not waited for further.
+  return left > -file_lock::kLeaseSlackMs;
 }
 
 void FileLock::Unlock() {
@@ -567,12 +897,15 @@ void FileLock::UnlockTogether(std::deque<FileLock>& locks) {
 
 bool FileLock::Delete() {
   if (m_file < 0) return false;
+  file_lock::g_held.Remove(this);
   StopRefreshing(this);
   struct stat own, named;
   const bool known = fstat(m_file, &own) == 0;
   // Deleted while still held, so nobody takes a lock file that is about to go; never the
   // file of another that took the name over a lease this program failed to keep.
-  if (!known || lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) {
+  const bool owned = known && OwnFileUnderName();
+  m_lease.reset();
+  if (!owned) {
     close(m_file);
     m_file = -1;
     return false;
@@ -609,5 +942,8 @@ bool FileLock::Delete() {
 
 size_t LocksPerCommit() {
   static const size_t files = std::clamp<size_t>(OpenFilesLimit() / 2, 16, 4096);
-  return files;
+  // A round refreshes kRefreshThreads lock files at a time, each as slow as the slowest of late.
+  const int64_t each = std::max<int64_t>(RecentLockFileMs(), 1);
+  const size_t round = kRefreshThreads * static_cast<size_t>(std::max<int64_t>(LockLeaseMs() / 3 / each, 1));
+  return std::min(files, round);
 }

@@ -11,11 +11,17 @@
 // while it holds it, and one left unrefreshed for the lease (judged by the file server's
 // times) is taken over; a takeover is exclusive too.
 
+#include <sys/types.h>
+#include <time.h>
+
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "platform/text/cstring.h"
+
+struct LockLease;
 
 class FileLock {
  public:
@@ -40,7 +46,10 @@ class FileLock {
   // TryLockNamed retried for up to the given time while another holds the lock or its
   // file cannot be had for a moment (a file server that has just deleted it), painting
   // and timers handled meanwhile, the user's input left for after the wait; then, when
-  // tell, "Занят: " and the holder's text. A folder that refuses the lock file ends the
+  // tell, "Занят: " and the holder's text. A holder judged by its lease that has not
+  // refreshed its lock file since the wait began is waited for on to the end of its lease
+  // and a moment more (it may have died), or until it refreshes it after all or the user
+  // says "Отмена" in the lease's wait window (LeaseWaitView). A folder that refuses the lock file ends the
   // wait at once and is the caller's to say.
   bool WaitLockNamed(const char* lockPath, const char* holder, int milliseconds, bool tell);
   // Whether the last refused attempt found another holder (not a lock file that could
@@ -56,6 +65,27 @@ class FileLock {
   // Unlocks the locks together: the waits on the disk that each delete makes are made at
   // once, and the folders' kept listings follow the deletes in one step.
   static void UnlockTogether(std::deque<FileLock>& locks);
+  // Whether the lock is still this program's: its lock file under its name is the one this
+  // program made and holds its record (its token), and it was refreshed within the lease
+  // on a clock that counts suspend, so that no other machine may have taken it over while
+  // this program did not run. Every write of the file the lock guards asks it first
+  // (SetPlaceGuard), and is refused with "Блокировка потеряна: ..." when it is not.
+  bool StillHeld() const;
+
+  // What the last look at a lock held by another and judged by its lease found: the
+  // token and last refresh (by the server's clock) of what holds it, and how old that
+  // refresh was, at `at` (steady milliseconds); before nextCheck it is not judged again.
+  struct LeaseSeen {
+    int64_t nextCheck = 0;
+    std::string token;
+    struct timespec refreshed = {};
+    int64_t age = -1;
+    int64_t at = 0;
+    void Forget() {
+      token.clear();
+      age = -1;
+    }
+  };
 
   // How one attempt ended: taken; held by another; refused by the folder (or a planted
   // file); failed for a moment, to be tried again; changed meanwhile, to be looked at
@@ -69,6 +99,15 @@ class FileLock {
   Attempt LookOnce(const char* holder);
   // Takes the lock where no lock file is: makes its gate, and the lock file within it.
   Attempt TakeFree(const char* holder);
+  // The lock taken with its file open: its lease kept and the writes it guards watched.
+  void Hold(int file, int64_t takenAt);
+  // Whether the lock file under its name is still the one this program made (by its
+  // record's token where a share's client may show a file it knew); one found another's
+  // is lost for good.
+  bool OwnFileUnderName() const;
+  // Whether a wait that has had its own time goes on: the holder judged by its lease has
+  // not refreshed its lock file since `first` was seen; `left` is what remains of its lease.
+  bool WaitsForLease(const LeaseSeen& first, int64_t& left) const;
   void Close();
   // Unlock without telling the folder's kept listing; true when the lock file was deleted.
   bool Delete();
@@ -78,10 +117,28 @@ class FileLock {
   bool m_cannotCreate = false;
   std::string m_lockPath;  // as found on disk when the lock was taken
   std::string m_record;    // what the held lock file holds
-  int64_t m_nextLeaseCheck = 0;  // steady milliseconds before which a lease is not judged again
+  std::string m_token;     // the record's token
+  bool m_localDisk = false;  // the lock file's folder lies on a local disk
+  std::shared_ptr<LockLease> m_lease;  // while held
+  LeaseSeen m_seen;
   // Aim found no lock file on a local disk a moment ago: the first look is not made again.
   bool m_seenFree = false;
 };
+
+// The window a lock's wait shows while it waits past its own time for the lease of a
+// holder that has stopped refreshing its lock file (a workstation that died holding it):
+// the holder's text and the seconds left, with "Отмена". The user interface installs one;
+// without one the wait goes on unseen.
+class LeaseWaitView {
+ public:
+  virtual ~LeaseWaitView() = default;
+  // Shows the window or brings it up to date; false once the user pressed "Отмена".
+  virtual bool Waiting(const char* holder, int secondsLeft) = 0;
+  // The wait is over: the window goes.
+  virtual void Done() = 0;
+};
+// Installs the view (null for none) and returns the one before.
+LeaseWaitView* SetLeaseWaitView(LeaseWaitView* view);
 
 // The lease of a lock file whose holder's byte-range lock other machines do not see: a
 // lock file that its holder has not refreshed for this long is taken over. Thirty seconds;
@@ -90,5 +147,7 @@ int LockLeaseMs();
 
 // The locks a bulk run of one thread keeps until the commit that puts its files in
 // place: each holds its lock file open, so a batch takes at most half the files the
-// process may have open; fewer commits wait on the disk fewer times.
+// process may have open, and no more than one round of refreshes keeps within a third of
+// the lease at the pace the lock files' writes have of late (over a slow link, fewer);
+// fewer commits wait on the disk fewer times.
 size_t LocksPerCommit();

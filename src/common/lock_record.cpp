@@ -159,6 +159,10 @@ LockRecord LockRecord::ParseClaimName(const std::string& name) {
 
 bool LockRecord::OfThisMachine() const { return complete && machine == lock_record::Machine(); }
 
+bool LockRecord::OfThisProcess() const {
+  return OfThisMachine() && boot == lock_record::Boot() && pid == OwnProcessId() && start == lock_record::OwnStart();
+}
+
 bool LockRecord::HolderRuns() const {
   return boot == lock_record::Boot() && start >= 0 && ProcessStartTicks(static_cast<int>(pid)) == start;
 }

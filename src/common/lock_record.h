@@ -25,6 +25,8 @@ struct LockRecord {
   // Whether the holder is a process of this machine, and whether that process still runs.
   bool OfThisMachine() const;
   bool HolderRuns() const;
+  // Whether the holder is this very process.
+  bool OfThisProcess() const;
 };
 
 // The text of a new record of this process for the holder's text, with a token of its own.

@@ -9,6 +9,7 @@
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/text/cp1251.h"
 #include "platform/ui_services.h"
 #include "platform/win/screen_registry.h"
 #include "platform/win/test_driver.h"
@@ -24,7 +25,7 @@ class QuietBoxes : public UiServices {
   QuietBoxes() : previous_(SetUiServices(this)) {}
   ~QuietBoxes() override { SetUiServices(previous_); }
   int MessageBox(const char* text, const char*, unsigned type) override {
-    std::fprintf(stderr, "main_window_demo: %s\n", text ? text : "");
+    std::fprintf(stderr, "main_window_demo: %s\n", cp1251::ToUtf8(text ? text : "").c_str());
     return (type & MB_TYPEMASK) == MB_OK ? IDOK : (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
   }
   void PumpMessages() override { previous_->PumpMessages(); }

@@ -1,6 +1,7 @@
 // make screens: draws every window that registered a screen into the folder given as
 // the argument and lists every control whose text does not fit it; with --check it
-// writes no picture and only checks. Ends with 1 when a text does not fit, a screen
+// writes no picture and only checks; with --keys it sweeps the screens' windows with the
+// keys (screen_keys.h). Ends with 1 when a text does not fit, a screen
 // took no picture or a dialog template names an unknown control class. Any other option
 // (or a second argument) is refused with the usage, and --help shows it.
 
@@ -8,23 +9,32 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/text/cp1251.h"
 #include "platform/win/dialog_template.h"
 #include "platform/win/screen_registry.h"
 #include "platform/win/test_driver.h"
 #include "platform/win/window_layer.h"
+#include "screens/screen_keys.h"
 
 namespace {
 
-const char kUsage[] = "Usage: screens [FOLDER | --check]\n"
+const char kUsage[] = "Usage: screens [FOLDER | --check | --keys [SCREEN...]]\n"
                       "  FOLDER   the folder the pictures go to (screens when none is given)\n"
-                      "  --check  only checks that every text fits, writes no picture\n";
+                      "  --check  only checks that every text fits, writes no picture\n"
+                      "  --keys   sends every window-wide key from every control of the screens\n"
+                      "           named (all when none is), checks that no key changes the base\n"
+                      "           unless it saves, writes no picture\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* argument = argc > 1 ? argv[1] : "screens";
+  if (std::strcmp(argument, "--keys") == 0) {
+    InitWindowLayer();
+    return SweepScreenKeys(std::vector<std::string>(argv + 2, argv + argc)) ? 1 : 0;
+  }
   // An option this program does not know is never taken for a folder.
   const bool unknown = argument[0] == '-' && std::strcmp(argument, "--check") != 0;
   if (unknown || argc > 2) {

@@ -1036,6 +1036,9 @@ LRESULT CVirtualGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL: OnScroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_HSCROLL: OnScroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_SETFOCUS:
+      // The grid shows its focus as it takes the keyboard: rows that came to it while it
+      // was empty (a row added, a period shown) bring a focus cell not shown yet.
+      if (rows_.count && !editing_) MoveFocus(focus_, true, false);
       if (rows_.count) InvalidateFocus();
       return Default();
     case WM_KILLFOCUS: {

@@ -49,3 +49,9 @@ class WaitJobWindow : public WaitProgress {
  private:
   bool cancellable_;
 };
+
+// The lease's wait window of the lock files (LeaseWaitView): the wait window that names the
+// holder of a file whose workstation has stopped refreshing its lock, and the seconds until
+// the lock is free, with "Отмена"; no other window of the program takes input meanwhile.
+// Installed at start-up.
+void InstallLeaseWaitWindow();

@@ -2,7 +2,8 @@
 # The program on a real X display (Xvfb), driven from the keyboard with xdotool: the
 # login by Enter in the password field, the sites window and the contract list, and
 # message boxes over them answered with Enter and then with Escape, which must answer
-# the box and leave the window behind it open with the keyboard. Skips (exit 77) when
+# the box and leave the window behind it open with the keyboard; the consultancy's
+# binding of a payment to an invoice typed; and the key sweep's short form (screens --keys). Skips (exit 77) when
 # no X server can start.
 # Usage: real_display_test.sh <program folder of the built program>
 set -u
@@ -127,7 +128,7 @@ key Return
 [ -z "$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null)" ] || fail "Enter in the password field did not log in"
 
 # The regulator's day from the keyboard. Five Tabs from the INN field reach "R"; in the
-# registry Enter in "по началу ИНН" finds the payer, 68 Tabs reach its payments, where
+# registry Enter in "по началу ИНН" finds the payer, 67 Tabs reach its payments, where
 # Enter opens the chosen one (the last, of 06.05.2024); six Tabs reach its note, and Enter
 # there presses OK. Escape closes the registry, and five Shift+Tabs go back to the INN field.
 key Tab Tab Tab Tab Tab space
@@ -146,7 +147,7 @@ while box=$(window_within 1 '^Vorun$'); do
   [ $i -gt 10 ] && fail "the registry found no payer by its INN"
   key Return
 done
-key $(i=0; while [ $i -lt 68 ]; do printf 'Tab '; i=$((i + 1)); done)
+key $(i=0; while [ $i -lt 67 ]; do printf 'Tab '; i=$((i + 1)); done)
 key Return
 props=$(window "^Свойства платежа") || fail "Enter on the chosen payment opened nothing"
 focused "$props" || fail "the payment's properties did not take the keyboard"
@@ -220,10 +221,10 @@ for answer in Return Escape; do
   [ -z "$(xdotool search --onlyvisible --name '^Vorun$' 2>/dev/null)" ] || fail "a message box followed $answer"
 done
 
-# The client payments of item "Оплачено": the payment of today is bound to an invoice the
-# other client is issued now, with its time of day. Escape must then close the window:
-# a payment of a day is no earlier than an invoice of that day, whatever its time.
-# Boxes before the window that is waited for are answered with Enter.
+# The client payments of item "Оплачено", from the keyboard: the payment of today is bound
+# to an invoice the other client is issued now, with its time of day. Escape must then
+# close the window: a payment of a day is no earlier than an invoice of that day, whatever
+# its time. Boxes before the window that is waited for are answered with Enter.
 window_after_boxes() {
   i=0
   while [ $i -lt 30 ]; do
@@ -246,23 +247,39 @@ answer_any() {
     closed "$box" || fail "Enter did not answer a box"
   done
 }
-click "$contracts" 785 437
-payments=$(window "^Оплаты$") || fail "\"Оплачено\" did not open the client payments"
-click "$payments" 16 314
-click "$payments" 168 314
+# Thirteen Tabs from "Удалить" reach "Оплачено". In the client payments, whose list has the
+# focus, three Tabs (past "Разделить" and "Возврат:") reach "Отнесен к:", which Space ticks;
+# Tab goes to its INN, and Tab on to "выбрать".
+key $(i=0; while [ $i -lt 13 ]; do printf 'Tab '; i=$((i + 1)); done)
+key space
+payments=$(window "^Оплаты$") || fail "Space on \"Оплачено\" did not open the client payments"
+focused "$payments" || fail "the client payments did not take the keyboard"
+key Tab Tab Tab space Tab
 xdotool type --delay 30 005260000026
-click "$payments" 260 314
-chooser=$(xdotool search --onlyvisible --name "^Перечень договоров с предприятием$" 2>/dev/null | grep -vx "$contracts" | tail -n 1)
-[ -n "$chooser" ] || fail "\"выбрать\" did not open the other client's contracts"
-click "$chooser" 785 249
-invoice=$(window_after_boxes "^Платеж$") || fail "\"Новый\" did not open a new invoice"
-click "$invoice" 180 46
-key ctrl+a
+key Tab space
+# The other client's contracts, with the focus on their list: nine Tabs (past the contract
+# buttons and the invoice list) reach the invoices' "Новый", which opens a new invoice with
+# the focus on "..."; two Tabs on, its amount is typed, and Enter presses OK ("Записать
+# сведения о платеже?" is answered "Да"). Seven Tabs from "Новый" reach "ВЫБРАТЬ ПЛАТЕЖ".
+i=0
+while chooser=$(xdotool search --onlyvisible --name "^Перечень договоров с предприятием$" 2>/dev/null | grep -vx "$contracts" | tail -n 1)
+      [ -z "$chooser" ] && [ $i -lt 50 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+[ -n "$chooser" ] || fail "Space on \"выбрать\" did not open the other client's contracts"
+focused "$chooser" || fail "the other client's contracts did not take the keyboard"
+key $(i=0; while [ $i -lt 9 ]; do printf 'Tab '; i=$((i + 1)); done)
+key space
+invoice=$(window_after_boxes "^Платеж$") || fail "Space on \"Новый\" did not open a new invoice"
+focused "$invoice" || fail "the new invoice did not take the keyboard"
+key Tab Tab ctrl+a
 xdotool type --delay 30 1500
-click "$invoice" 301 308
+key Return
 answer_any
 focused "$chooser" || fail "the keyboard did not go back to the other client's contracts"
-click "$chooser" 655 438
+key $(i=0; while [ $i -lt 7 ]; do printf 'Tab '; i=$((i + 1)); done)
+key space
 answer_any
 closed "$chooser" || fail "\"ВЫБРАТЬ ПЛАТЕЖ\" did not take the new invoice"
 grep -q 'OPI="005260000026"' "$own_file" || fail "the payment of today was not bound to the invoice"
@@ -305,21 +322,21 @@ key Tab Tab space
 window_within 3 '^Vorun$' >/dev/null || fail "Ctrl+PageUp did not reach the periods page (no question for a new period)"
 answer_boxes "the new period"
 
-# Twice Ctrl+Tab reaches "1. Стационарные", with the focus on its first control; ten
+# Twice Ctrl+Tab reaches "1. Стационарные", with the focus on its first control; eight
 # Tabs on (past the permits' fields) the add button opens the substance list, whose
 # Enter adds the substance as a row.
 key ctrl+Tab ctrl+Tab
-key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+key Tab Tab Tab Tab Tab Tab Tab Tab space
 list=$(window_within 5 "^Справочник") || fail "Ctrl+Tab did not reach the stationary page (no substance list)"
 focused "$list" || fail "the substance list did not take the keyboard"
 key Return
 closed "$list" || fail "Enter did not take the substance"
 focused "$main" || fail "the keyboard did not go back to the main window after the substance list"
 
-# The grid lets the keyboard go: from its row Ctrl+Shift+Tab goes to the sums line, and four
-# Shift+Tabs back (past "Сохранить", the inventory and the operations) reach "−", whose
-# Space asks to delete the row; Escape answers "Нет".
-key ctrl+shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+# The grid lets the keyboard go: from its row Ctrl+Shift+Tab goes to "Сохранить", and three
+# Shift+Tabs back (past the inventory and the operations) reach "−", whose Space asks to
+# delete the row; Escape answers "Нет".
+key ctrl+shift+Tab shift+Tab shift+Tab shift+Tab space
 question=$(window_within 3 '^Vorun$') || fail "Tab did not reach \"−\" from the stationary grid (no question)"
 focused "$question" || fail "the delete question did not take the keyboard"
 key Escape
@@ -376,4 +393,9 @@ focused "$main" || fail "the keyboard did not go back to the main window after t
 payer="$work/bin/base/FactPl/005260000019_fpl.xml"
 grep -a xdonote "$payer" | grep -q 'PN="214"' ||
   fail "the note typed after a double click on payment 214 is not on 214: $(grep -a xdonote "$payer")"
+
+# The key sweep's short form on this display: the main window on each page of a period,
+# the sites window and the registry, every control of each given every window-wide key.
+"$bin/screens" --keys main_window_demo dlg_sites registry >"$work/sweep.log" 2>&1 ||
+  fail "the key sweep on the real display: $(cat "$work/sweep.log")"
 echo "PASSED"

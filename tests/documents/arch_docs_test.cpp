@@ -38,6 +38,21 @@ bool AddFile(C_ARCH_GROUP& g, const std::string& path, bool deleteSource = false
   return g.add_DOC(d, deleteSource, true);
 }
 
+// The named files written into the folder, each holding its name, and the first `added`
+// of them added to a new group of the archive.
+C_ARCH_GROUP& GroupOfFiles(C_ARCH& a, const ArchiveFolder& folder, std::initializer_list<const char*> names,
+                           size_t added) {
+  C_ARCH_GROUP& g = NewGroup(a, 5);
+  size_t n = 0;
+  for (const char* name : names) {
+    WriteBytes(folder.dir.file(name), name);
+    if (n++ < added) {
+      EXPECT_TRUE(AddFile(g, folder.dir.file(name))) << name;
+    }
+  }
+  return g;
+}
+
 // A stored document whose only entry has the raw name, as another program may write it.
 void StoreRawEntry(C_ARCH_GROUP& g, const char* entryName, bool directory = false) {
   C_ARCH_DOC d;
@@ -146,7 +161,7 @@ TEST(ArchDocs, AnIndexWhoseLockCannotBeMadeIsSaid) {
   MessageRecorder messages;
   WriteBytes(folder.dir.file("b.txt"), "b");
   EXPECT_FALSE(AddFile(g, folder.dir.file("b.txt")));
-  EXPECT_FALSE(g.del_DOC(g._G_DOC_v[0]._D_FILE));
+  EXPECT_FALSE(g.del_DOC(g._G_DOC_v[0]));
   EXPECT_EQ(messages.texts, std::vector<std::string>(2, "Файл недоступен для записи: " + index));
   EXPECT_EQ(messages.pumps, 0);
   EXPECT_EQ(ReadBytes(index), before);
@@ -297,7 +312,7 @@ TEST(ArchDocs, AdditionsOfTwoLoadedCopiesAreBothKept) {
   EXPECT_EQ(stored._GROUP_v[0]._G_DOC_v[1]._D_ID, 2);
 
   C_ARCH_GROUP& g = first._GROUP_v[0];
-  ASSERT_TRUE(g.del_DOC(stored._GROUP_v[0]._G_DOC_v[0]._D_FILE));
+  ASSERT_TRUE(g.del_DOC(stored._GROUP_v[0]._G_DOC_v[0]));
   EXPECT_EQ(g._G_DOC_v.size(), 1u) << "the other program's document stays";
   EXPECT_FALSE(FileExists(g._G_FOLDER + stored._GROUP_v[0]._G_DOC_v[0]._D_FILE));
 
@@ -322,10 +337,7 @@ TEST(ArchDocs, EachWorkstationSavesOnlyWhatItChanged) {
   ArchiveFolder folder;
   MessageRecorder messages;
   C_ARCH a;
-  C_ARCH_GROUP& ga = NewGroup(a, 5);
-  for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt"}) WriteBytes(folder.dir.file(name), name);
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt", "4.txt"}, 2);
   C_ARCH b;
   b._load("007707083893", 5);
   C_ARCH_GROUP& gb = b._GROUP_v[0];
@@ -333,7 +345,7 @@ TEST(ArchDocs, EachWorkstationSavesOnlyWhatItChanged) {
   gb._G_DOC_v[0]._D_ST1 = 1;
   gb._G_NOTE = "Заметка второго";
   ASSERT_TRUE(gb.ChangeDocs([&] { return gb._save(); }));
-  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[1]._D_FILE));
+  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[1]));
 
   // The first, from its copy read before: the second mark, the group's name, a new document.
   ga._G_DOC_v[0]._D_ST2 = 1;
@@ -361,25 +373,24 @@ TEST(ArchDocs, EachWorkstationSavesOnlyWhatItChanged) {
   EXPECT_EQ(messages.texts,
             (std::vector<std::string>{
                 "В папке документов есть документы, добавленные на другом рабочем месте:\n3.txt\n\n"
+                "В папке документов есть документы, измененные на другом рабочем месте:\n1.txt\n\n"
                 "Удалить Папку документов?",
                 "Группа документов удалена на другом рабочем месте:\n" + ShownPath(ga._G_FOLDER).str()}));
 }
 
-// A group is deleted as the window showed it: documents another workstation added since
-// are named and asked about, No keeps the group (the window then shows them), Yes
-// deletes it; a note on a document deleted elsewhere is said, not dropped unsaid.
+// A group is deleted as the window showed it: documents another workstation added or
+// changed since are named and asked about, No keeps the group (the window then shows
+// them), Yes deletes it; a note on a document deleted elsewhere is said, not dropped
+// unsaid.
 TEST(ArchDocs, WhatAnotherWorkstationChangedIsAskedOrSaid) {
   ArchiveFolder folder;
   MessageRecorder messages;
   C_ARCH a;
-  C_ARCH_GROUP& ga = NewGroup(a, 5);
-  for (const char* name : {"1.txt", "2.txt", "3.txt"}) WriteBytes(folder.dir.file(name), name);
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("1.txt")));
-  ASSERT_TRUE(AddFile(ga, folder.dir.file("2.txt")));
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt"}, 2);
   C_ARCH b;
   b._load("007707083893", 5);
   C_ARCH_GROUP& gb = b._GROUP_v[0];
-  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[1]._D_FILE));
+  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[1]));
   ga._G_DOC_v[1]._D_NOTE = "Подписан";
   ga._G_DOC_v[0]._D_ST1 = 1;
   ASSERT_TRUE(ga.ChangeDocs([&] { return ga._save(); }));
@@ -391,7 +402,8 @@ TEST(ArchDocs, WhatAnotherWorkstationChangedIsAskedOrSaid) {
   messages.texts.clear();
   ASSERT_TRUE(AddFile(ga, folder.dir.file("3.txt")));
   const std::string question =
-      "В папке документов есть документы, добавленные на другом рабочем месте:\n3.txt\n\nУдалить Папку документов?";
+      "В папке документов есть документы, добавленные на другом рабочем месте:\n3.txt\n\n"
+      "В папке документов есть документы, измененные на другом рабочем месте:\n1.txt\n\nУдалить Папку документов?";
   messages.answers = {IDNO};
   EXPECT_FALSE(b.del_GROUP(0));
   EXPECT_TRUE(DirectoryExists(ga._G_FOLDER));
@@ -404,6 +416,102 @@ TEST(ArchDocs, WhatAnotherWorkstationChangedIsAskedOrSaid) {
   EXPECT_TRUE(b._GROUP_v.empty());
   EXPECT_EQ(messages.texts, (std::vector<std::string>{question, "В папке документов есть документы, добавленные на "
                                                                 "другом рабочем месте:\n2.txt\n\nУдалить Папку документов?"}));
+}
+
+// A delete from a copy read before another workstation changed the document (its name,
+// note, date or marks) is refused and said, and the copy then holds the document as
+// stored; so is a delete that a failed save left in the copy and a later save would
+// apply. A group holding documents changed elsewhere is asked about again.
+TEST(ArchDocs, ADocumentChangedElsewhereIsNotDeleted) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"}, 5);
+  C_ARCH b;
+  b._load("007707083893", 5);
+  C_ARCH_GROUP& gb = b._GROUP_v[0];
+  const std::vector<C_ARCH_DOC> shown = gb._G_DOC_v;
+  ga._G_DOC_v[0]._D_NOTE = "Подписан";
+  ga._G_DOC_v[1]._D_NAME = "Договор.txt";
+  ga._G_DOC_v[2]._D_DATE = Midnight(2024, 1, 2);
+  ga._G_DOC_v[3]._D_ST2 = 1;
+  ASSERT_TRUE(ga.ChangeDocs([&] { return ga._save(); }));
+  for (size_t i = 0; i < 4; ++i) {
+    messages.texts.clear();
+    EXPECT_FALSE(gb.del_DOC(shown[i])) << i;
+    EXPECT_EQ(messages.texts, std::vector<std::string>{"Документ изменен на другом рабочем месте и не удален:\n" +
+                                                       std::string(ga._G_DOC_v[i]._D_NAME)})
+        << i;
+    EXPECT_TRUE(FileExists(ga._G_FOLDER + shown[i]._D_FILE)) << i;
+  }
+  ASSERT_EQ(gb._G_DOC_v.size(), 5u);
+  EXPECT_EQ(gb._G_DOC_v[0]._D_NOTE, "Подписан") << "the copy holds the document as stored";
+  messages.texts.clear();
+  ASSERT_TRUE(gb.del_DOC(shown[4])) << "a document nobody changed goes";
+  ASSERT_TRUE(gb.del_DOC(gb._G_DOC_v[0])) << "and so does one shown as stored";
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_FALSE(FileExists(ga._G_FOLDER + shown[0]._D_FILE));
+
+  // A delete whose save failed stays in b's copy; a later save of b does not apply it
+  // over a's change.
+  const std::string index = NativePath(gb.IndexPath());
+  LinkInPlace(index);
+  EXPECT_FALSE(gb.del_DOC(gb._G_DOC_v[0]));
+  std::filesystem::remove(index);
+  std::filesystem::rename(index + ".real", index);
+  ASSERT_EQ(gb._G_DOC_v.size(), 2u);
+  ASSERT_TRUE(ga.ChangeDocs([&] {
+    ga._G_DOC_v[0]._D_NOTE = "Согласован";
+    return ga._save();
+  }));
+  messages.texts.clear();
+  ASSERT_TRUE(gb.ChangeDocs([&] { return gb._save(); }));
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"Документ изменен на другом рабочем месте и не удален:\nДоговор.txt"});
+  C_ARCH stored;
+  stored._load("007707083893", 5);
+  ASSERT_EQ(stored._GROUP_v[0]._G_DOC_v.size(), 3u);
+  EXPECT_EQ(stored._GROUP_v[0]._G_DOC_v[0]._D_NOTE, "Согласован");
+
+  // The group: a's note on a document b read before is asked about.
+  ASSERT_TRUE(ga.ChangeDocs([&] {
+    ga._G_DOC_v[1]._D_NOTE = "Проверен";
+    return ga._save();
+  }));
+  messages.texts.clear();
+  messages.answers = {IDNO};
+  EXPECT_FALSE(b.del_GROUP(0));
+  EXPECT_TRUE(DirectoryExists(ga._G_FOLDER));
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"В папке документов есть документы, измененные на другом "
+                                                     "рабочем месте:\n3.txt\n\nУдалить Папку документов?"});
+  EXPECT_EQ(b._GROUP_v[0]._G_DOC_v[1]._D_NOTE, "Проверен") << "the window shows the group as stored";
+}
+
+// Numbers given out in a group are never issued again, whatever is deleted: the index
+// keeps the highest ever issued (LD), merged with what each copy knows.
+TEST(ArchDocs, DocumentNumbersAreNeverIssuedTwice) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  C_ARCH a;
+  C_ARCH_GROUP& ga = GroupOfFiles(a, folder, {"1.txt", "2.txt", "3.txt", "4.txt"}, 2);
+  C_ARCH b;
+  b._load("007707083893", 5);
+  ASSERT_TRUE(ga.del_DOC(ga._G_DOC_v[1]));
+  EXPECT_NE(ReadBytes(NativePath(ga.IndexPath())).find("LD=\"2\""), std::string::npos);
+  // b read the group while the second document was there; a deleted it since.
+  ASSERT_TRUE(AddFile(b._GROUP_v[0], folder.dir.file("3.txt")));
+  EXPECT_EQ(b._GROUP_v[0]._G_DOC_v.back()._D_ID, 3);
+  // Every document deleted: the next one still takes a new number.
+  ASSERT_TRUE(b._GROUP_v[0].del_DOC(b._GROUP_v[0]._G_DOC_v[1]));
+  ASSERT_TRUE(b._GROUP_v[0].del_DOC(b._GROUP_v[0]._G_DOC_v[0]));
+  ASSERT_TRUE(AddFile(ga, folder.dir.file("4.txt")));
+  ASSERT_EQ(ga._G_DOC_v.size(), 1u);
+  EXPECT_EQ(ga._G_DOC_v[0]._D_ID, 4);
+  EXPECT_EQ(std::string(ga._G_DOC_v[0]._D_FILE).substr(0, 1), "4");
+  C_ARCH stored;
+  stored._load("007707083893", 5);
+  EXPECT_EQ(stored._GROUP_v[0]._G_LAST_D_ID, 4);
+  EXPECT_TRUE(messages.texts.empty()) << ::testing::PrintToString(messages.texts);
 }
 
 TEST(ArchDocs, OpenedDocumentsStayInTheTemporaryFolder) {

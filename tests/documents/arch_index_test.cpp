@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "archive_test_support.h"
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "documents/archive/archive_hooks.h"
 #include "documents/archive/c_arch.h"
 #include "documents/archive/treasury_drop.h"
 #include "platform/sys/file_system.h"
@@ -282,6 +284,55 @@ TEST(ArchIndex, GroupNumbersAreNeverIssuedTwice) {
   EXPECT_TRUE(DirectoryExists(third._G_FOLDER)) << "the folder goes only after the index is saved";
   EXPECT_EQ(messages.texts.back(), std::string("Ошибка сохранения данных о документах предприятия ИНН:\n") + kOrg);
   EXPECT_EQ(a._GROUP_v.size(), 2u);
+}
+
+// A group's removal killed after any of its steps (the number kept, the index set aside,
+// each file of the folder deleted) leaves the group listed with all its documents, or
+// gone: the next reading of the archive removes what the kill left of its folder. No
+// later group takes its number.
+TEST(ArchIndex, AGroupRemovalKilledAtAnyStepIsWholeOrGone) {
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    ArchiveFolder folder;
+    MessageRecorder messages;
+    C_ARCH a;
+    a._load(kOrg, 1);
+    C_ARCH_GROUP g;
+    ASSERT_EQ(a.add_GROUP(g), 0);
+    for (const char* name : {"1.txt", "2.txt", "3.txt"}) {
+      WriteBytes(folder.dir.file(name), name);
+      C_ARCH_DOC d;
+      d._D_SRC_PATH = folder.dir.file(name).c_str();
+      ASSERT_TRUE(a._GROUP_v[0].add_DOC(d, false, true));
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      int done = 0;
+      SetArchiveDeleteStep([&] {
+        if (++done == step) raise(SIGKILL);
+      });
+      _exit(a.del_GROUP(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status);
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    C_ARCH back;
+    ASSERT_TRUE(back._load(kOrg, 1));
+    if (step == 1) {
+      ASSERT_EQ(back._GROUP_v.size(), 1u) << "killed before the index was set aside";
+      ASSERT_EQ(back._GROUP_v[0]._G_DOC_v.size(), 3u);
+      for (const C_ARCH_DOC& d : back._GROUP_v[0]._G_DOC_v) EXPECT_TRUE(FileExists(back._GROUP_v[0].DocPath(d)));
+    } else {
+      EXPECT_TRUE(back._GROUP_v.empty());
+      EXPECT_FALSE(DirectoryExists(g._G_FOLDER)) << "what the kill left is removed by the next reading";
+    }
+    C_ARCH_GROUP next;
+    ASSERT_GE(back.add_GROUP(next), 0);
+    EXPECT_EQ(next._G_ID, 2);
+    EXPECT_TRUE(messages.texts.empty()) << ::testing::PrintToString(messages.texts);
+    if (!killed) break;
+  }
 }
 
 // A group number at the top of the range, kept by a damaged or hand-made index or held

@@ -87,6 +87,24 @@ class GroupWindow : public ::testing::Test {
     return dir;
   }
 
+  // A group of type 1 holding a.txt, the document as added.
+  int GroupHoldingAFile(C_ARCH_DOC& doc) {
+    const int at = StoredGroup(1);
+    WriteBytes(folder.dir.file("a.txt"), "a");
+    doc._D_SRC_PATH = folder.dir.file("a.txt").c_str();
+    EXPECT_TRUE(archive._GROUP_v[static_cast<size_t>(at)].add_DOC(doc, false, false));
+    return at;
+  }
+
+  // Another workstation's change of the first group's first document, saved.
+  static void ChangeElsewhere(const std::function<void(C_ARCH_DOC&)>& change) {
+    C_ARCH other;
+    other._load("007707083893", 5);
+    C_ARCH_GROUP& theirs = other._GROUP_v[0];
+    change(theirs._G_DOC_v[0]);
+    EXPECT_TRUE(theirs.ChangeDocs([&] { return theirs._save(); }));
+  }
+
   _USER_REC& Admin() { return g_Users.users[0]; }
   _USER_REC& User(int id) { return g_Users.users[static_cast<size_t>(g_Users.FindUserById(id))]; }
 
@@ -258,20 +276,32 @@ TEST_F(GroupWindow, DeletingADocumentKeepsTheUnsavedEdits) {
   EXPECT_EQ(again._GROUP_v[0]._G_DOC_v.size(), 1u);
 }
 
+// A document another workstation changed after the window showed it is not deleted: the
+// refusal is said and the list shows the document as stored.
+TEST_F(GroupWindow, ADocumentChangedElsewhereStaysAndIsShownAsStored) {
+  C_ARCH_DOC doc;
+  const int at = GroupHoldingAFile(doc);
+  messages.AnswerTo("Удалить файл? \n\na.txt", IDYES);
+  Run(at, &Admin(), [&](CDlgArchiveGroup& d) {
+    ChangeElsewhere([](C_ARCH_DOC& theirs) { theirs._D_NOTE = "Подписан"; });
+    WinTestDriver::PressKey(&d, VK_F12);
+    WinTestDriver::ClickListItem(&d, IDC_AG_DOCS, 0, 2);
+    WinTestDriver::Click(&d, IDC_AG_DELETE);
+    ASSERT_EQ(d.m_Docs.GetItemCount(), 1);
+    EXPECT_EQ(d.m_Docs.GetItemText(0, 2), "Подписан");
+  });
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Удалить файл? \n\na.txt",
+                                                      "Документ изменен на другом рабочем месте и не удален:\na.txt"}));
+  EXPECT_TRUE(FileExists(archive._GROUP_v[static_cast<size_t>(at)].DocPath(doc)));
+}
+
 // ОК saves only what the window's user changed: a mark another workstation set meanwhile
 // stays. A group deleted elsewhere is said on ОК, and the window stays with its edits.
 TEST_F(GroupWindow, OkKeepsWhatAnotherWorkstationChanged) {
-  const int at = StoredGroup(1);
-  WriteBytes(folder.dir.file("a.txt"), "a");
   C_ARCH_DOC doc;
-  doc._D_SRC_PATH = folder.dir.file("a.txt").c_str();
-  ASSERT_TRUE(archive._GROUP_v[static_cast<size_t>(at)].add_DOC(doc, false, false));
+  const int at = GroupHoldingAFile(doc);
   Run(at, &User(5), [&](CDlgArchiveGroup& d) {
-    C_ARCH other;
-    other._load("007707083893", 5);
-    C_ARCH_GROUP& theirs = other._GROUP_v[0];
-    theirs._G_DOC_v[0]._D_ST1 = 1;
-    ASSERT_TRUE(theirs.ChangeDocs([&] { return theirs._save(); }));
+    ChangeElsewhere([](C_ARCH_DOC& theirs) { theirs._D_ST1 = 1; });
     WinTestDriver::ClickListItem(&d, IDC_AG_DOCS, 0, 2);
     WinTestDriver::Retype(&d, IDC_AG_DOC_NOTE, "Подписан");
     WinTestDriver::Click(&d, IDOK);

@@ -6,7 +6,9 @@
 #include "norm_test_frame.h"
 #include "norms/windows/norm_obj_dlg.h"
 #include "norms/windows/pnoolr_to_dlg.h"
+#include "refbooks/oktmo_spr.h"
 #include "ui/list_window.h"
+#include "ui/ref_book_host_dlg.h"
 #include "workspace/pnoolr_limit_dlg.h"
 
 namespace norm_obj_dlg_test {
@@ -175,6 +177,34 @@ TEST_F(ObjCardTest, UnregisteringKeepsNumberInspectorAndDateAndRegisteringAgainM
   EXPECT_NE(obj.RC, firstCode);
   EXPECT_EQ(obj.RC, obj._makeRegCode(store.INN));
   EXPECT_EQ(obj.RD.GetYear(), 2022);
+}
+
+// The picker hands back a record of its own, as the OKTMO page does: that is the choice,
+// and the card frees it; a cancelled picker changes nothing.
+TEST_F(ObjCardTest, TheChosenMunicipalityIsTheOneThePickerHandsBack) {
+  const CString before = store.OBJ_v[1].M;
+  const int16_t subject = store.OBJ_v[1].S;
+  for (bool cancel : {true, false}) {
+    Run(1, [&](CNorm_Obj_Dlg& d) {
+      driver.OnModal(IDD_REF_BOOK_HOST, [&](CDialog& shown) {
+        auto& host = static_cast<CRefBookHostDlg&>(shown);
+        EXPECT_EQ(host.m_nMode, REFBOOK_OKTMO);
+        if (!cancel) {
+          auto* handed = new _OKTMO_REC;
+          handed->M = "22701000123";
+          handed->N = "г Нижний Новгород";
+          handed->subj = 52;
+          host.transferStruct = reinterpret_cast<DWORD_PTR>(handed);
+        }
+        shown.EndDialog(cancel ? -1 : IDOK);
+      });
+      D::Click(&d, IDC_NOBJ_OKTMO_BTN);
+      EXPECT_EQ(D::Text(&d, IDC_NOBJ_OKTMO), cancel ? before : CString("22701000123")) << cancel;
+      EXPECT_EQ(d.p_curOBJ->M, cancel ? before : CString("22701000123")) << cancel;
+      EXPECT_EQ(d.p_curOBJ->S, cancel ? subject : 52) << cancel;
+      D::Click(&d, IDOK);
+    });
+  }
 }
 
 TEST_F(ObjCardTest, TypedAreaAndCountsAreStored) {

@@ -757,6 +757,25 @@ std::string LocalTempName(const std::string& pid, const std::string& counter) {
   return own.substr(0, own.rfind("_" + std::to_string(getpid()) + "_")) + "_" + pid + "_" + counter + ".tmp";
 }
 
+// The file a temporary name of this program or another workstation is to replace: a plain
+// file name or none.
+TEST(FileSystemTempNames, AReplacedNameIsAPlainFileNameOrNone) {
+  const struct {
+    const char* temp;
+    const char* replaced;
+  } cases[] = {
+      {".~vorunws-9_10_1~index_arh.xml.tmp", "index_arh.xml"},
+      {".~vorunws-9_10_1~a~b.xml.tmp", "a~b.xml"},
+      {".~vorunws-9_10_1.tmp", ""},
+      {".~vorunws-9_10_1~..tmp", ""},
+      {".~vorunws-9_10_1~...tmp", ""},
+      {".~vorunws-9_10_1~.tmp", ""},
+      {".~vorunws-9_10_1~index.xml", ""},
+      {"index.xml", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReplacedFileName(c.temp), c.replaced) << c.temp;
+}
+
 // A write into a folder removes the temporary files that ended programs of this machine
 // left there, whatever their age, and only those: never one of a running program, nor
 // one of another workstation, which this machine cannot ask and whose clock may be

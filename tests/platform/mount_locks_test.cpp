@@ -1,6 +1,8 @@
 #include "platform/sys/mount_locks.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -38,6 +40,14 @@ TEST(MountLocks, NamesOnlyFileSystemsThatKeepLocksToTheClient) {
       {line("30", "20", point, "cifs", "rw,vers=3.1.1,uid=0"), ""},
       {line("30", "20", point, "nfs", "rw,vers=3,nolock,local_lock=all"), "nfs nolock"},
       {line("30", "20", point, "nfs4", "rw,vers=4.2,local_lock=none"), ""},
+      // A network type not known to pass byte-range locks between machines, or no type known.
+      {line("30", "20", point, "9p", "rw,trans=virtio"), "9p"},
+      {line("30", "20", point, "afs", "rw"), "afs"},
+      {line("30", "20", point, "lustre", "rw,flock"), "lustre"},
+      {line("30", "20", point, "smbfs", "rw"), "smbfs"},
+      {line("30", "20", point, "newfs", "rw"), "newfs"},
+      {line("30", "20", point, "xfs", "rw"), ""},
+      {line("30", "20", point, "fuseblk", "rw,user_id=0"), ""},
       // A local file system mounted later over the share covers it.
       {line("30", "20", point, "fuse.sshfs", "rw") + line("31", "30", point, "ext4", "rw"), ""},
       // A share mounted on a folder beside the tree whose name begins as its name does.
@@ -59,4 +69,28 @@ TEST(MountLocks, NamesOnlyFileSystemsThatKeepLocksToTheClient) {
             "");
   // A folder that does not exist is not judged.
   EXPECT_EQ(LocalLocksFileSystem(root + line("30", "20", point, "fuse.sshfs", "rw"), (tree + "/missing").c_str()), "");
+}
+
+// Mounts at one point that cover one another in a ring (a mount id listed twice): the walk
+// ends, and the folder is judged as a share whose locks stay with its client.
+TEST(MountLocks, ARingOfMountsEndsAndIsJudgedAsAShare) {
+  TempDir dir;
+  std::string point = dir.path();
+  if (point.back() == '/') point.pop_back();
+  const std::string table = "20 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                            "30 20 0:55 / " + point + " rw - ext4 src rw\n"
+                            "31 30 0:56 / " + point + " rw - ext4 src rw\n"
+                            "30 31 0:57 / " + point + " rw - ext4 src rw\n";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);
+    _exit(SystemAt(table, point + "/base").type == kNoKnownType &&
+                  LocalLocksFileSystem(table, dir.path().c_str()) == kNoKnownType
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the walk did not end (or judged otherwise)";
 }

@@ -28,92 +28,12 @@
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/mount_locks.h"
 #include "share_refusals.h"
+#include "share_workstations.h"
 #include "test_support.h"
 
 namespace {
-
-constexpr int kTestLeaseMs = 1000;
-
-// Another workstation: a child process that stands for a machine of its own, takes the
-// lock when told and holds it until it is told to let it go or is killed.
-class Workstation {
- public:
-  Workstation(const std::string& machine, const std::string& shared, const std::string& holder) {
-    if (pipe(go_) != 0 || pipe(done_) != 0) return;
-    pid_ = fork();
-    if (pid_ != 0) return;
-    setenv("VORUN_LOCK_MACHINE", machine.c_str(), 1);
-    char c = 0;
-    FileLock lock;
-    const char took = read(go_[0], &c, 1) == 1 && lock.TryLock(shared.c_str(), holder.c_str()) ? '1' : '0';
-    if (write(done_[1], &took, 1) != 1) _exit(1);
-    if (read(go_[0], &c, 1) == 1) lock.Unlock();
-    if (write(done_[1], &c, 1) != 1) _exit(1);
-    _exit(0);
-  }
-  ~Workstation() {
-    if (pid_ > 0) Kill();
-    for (int fd : {go_[0], go_[1], done_[0], done_[1]}) close(fd);
-  }
-
-  // Tells it to take the lock (all the workstations told first, then asked).
-  void Take() { Say(); }
-  bool Took() {
-    char took = 0;
-    return read(done_[0], &took, 1) == 1 && took == '1';
-  }
-  void Release() {
-    Say();
-    char c = 0;
-    ASSERT_EQ(read(done_[0], &c, 1), 1);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  void Kill() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  void Say() { ASSERT_EQ(write(go_[1], "g", 1), 1); }
-
-  int go_[2] = {-1, -1}, done_[2] = {-1, -1};
-  pid_t pid_ = -1;
-};
-
-int64_t RealMs(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
-
-int64_t RealNowMs() {
-  struct timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
-  return RealMs(now);
-}
-
-// The folder as a share's mount point whose byte-range locks stay with each process and
-// whose creates are not exclusive, and a short lease.
-class LocalRangeLocks : public ::testing::Test {
- protected:
-  LocalRangeLocks() : share_(dir.path()) {
-    setenv("VORUN_LOCK_LEASE_MS", std::to_string(kTestLeaseMs).c_str(), 1);
-    g_refusals.localLocks = true;
-    g_refusals.sharedCreates = true;
-  }
-  ~LocalRangeLocks() override {
-    g_refusals.localLocks = false;
-    g_refusals.sharedCreates = false;
-    unsetenv("VORUN_LOCK_LEASE_MS");
-  }
-
-  TempDir dir;
-  const std::string shared = dir.file("005200000001_fpl.xml");
-  const std::string lockFile = shared + "_lock";
-
- private:
-  ShareMountedAt share_;
-};
 
 // Rounds of four workstations that take one lock at the same moment, each round's lock
 // file laid first by `lay` (or none): exactly one has it, and once they let it go no lock
@@ -189,6 +109,19 @@ TEST_F(LocalDiskLocks, TakersOfOneStaleLockOneWins) {
   ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(shared + "_lock", round); });
 }
 
+// A gate file left empty a few seconds ago by a taker killed just after it made it, on a
+// local disk: the lock its maker takes at once is gone with it, and the gate is taken over
+// at once.
+TEST_F(LocalDiskLocks, AGateLeftByAKilledTakerIsTakenOverAtOnce) {
+  WriteBytes(shared + "_lock~", "");
+  const struct timespec old[2] = {{std::time(nullptr) - 5, 0}, {std::time(nullptr) - 5, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (shared + "_lock~").c_str(), old, 0), 0);
+  FileLock mine;
+  EXPECT_TRUE(mine.TryLock(shared.c_str(), "Петрова"));
+  mine.Unlock();
+  EXPECT_FALSE(FileExists((shared + "_lock~").c_str()));
+}
+
 // A workstation killed while it holds the lock: its lock file, no longer refreshed, is
 // taken over once the share's clock shows it a lease old, and not before.
 TEST_F(LocalRangeLocks, AKilledHoldersLockIsTakenOverAfterTheLeaseAndNotBefore) {
@@ -231,6 +164,55 @@ TEST_F(LocalRangeLocks, ALiveHolderKeepsItsLockPastTheLease) {
 
 TEST_F(LocalRangeLocks, TwoTakersOfOneStaleLockOneWins) {
   ExpectOneWinnerEachRound(shared, [&](int round) { LayStaleLock(lockFile, round); });
+}
+
+// A share of a type not known to pass byte-range locks between machines (9p, AFS, a type
+// not known at all) is judged as a FUSE client is: a live holder elsewhere keeps its lock,
+// which no lock of the other workstation's client shows.
+TEST(UnknownNetworkFileSystem, ALiveHoldersLockIsNotTakenAtOnce) {
+  g_refusals.localLocks = true;
+  for (const char* type : {"9p", "afs", "coda", "ncpfs", "davfs", "lustre", "ceph", "glusterfs", "zfs-over-wan"}) {
+    TempDir dir;
+    ShareMountedAt share(dir.path(), type);
+    const std::string shared = dir.file("005200000001_fpl.xml");
+    Workstation other("ws-2", shared, "Иванова (ws-2)");
+    other.Take();
+    ASSERT_TRUE(other.Took()) << type;
+    FileLock mine;
+    EXPECT_FALSE(mine.TryLock(shared.c_str(), "Петрова")) << type;
+    EXPECT_TRUE(FolderOnShare(dir.path())) << type;
+    other.Release();
+  }
+  g_refusals.localLocks = false;
+}
+
+// A share mounted over a folder of the tree after the folder was judged is seen, and so is
+// its unmounting.
+TEST(MountTableChange, AFoldersFileSystemIsJudgedAgain) {
+  TempDir dir;
+  const auto judged = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the table is looked at once in a while
+    return FolderOnShare(dir.path());
+  };
+  EXPECT_FALSE(judged());
+  {
+    ShareMountedAt share(dir.path());
+    EXPECT_TRUE(judged());
+  }
+  EXPECT_FALSE(judged());
+}
+
+// Another workstation's temporary files whose replaced names read as "." or "..", or as
+// nothing: on a share the folder lists no such file as there.
+TEST(FileBeingPlaced, AReplacedNameIsAPlainFileName) {
+  TempDir dir;
+  ShareMountedAt share(dir.path());
+  for (const char* name : {".~vorunws-9_10_1~..tmp", ".~vorunws-9_10_2~...tmp", ".~vorunws-9_10_3~.tmp"})
+    WriteBytes(dir.file(name), "x");
+  std::vector<std::string> listed;
+  for (const FindEntry& entry : FindNames(dir.file("*").c_str())) listed.push_back(entry.name.GetString());
+  EXPECT_EQ(listed, (std::vector<std::string>{".~vorunws-9_10_1~..tmp", ".~vorunws-9_10_2~...tmp",
+                                              ".~vorunws-9_10_3~.tmp"}));
 }
 
 // A lock file that its holder on another workstation deletes just as this program opens
@@ -369,8 +351,7 @@ TEST(FileBeingPlaced, IsListedAndReadOnAShare) {
 }
 
 // A client that cannot append: the action log is written at the file's end under its
-// lock, without asking to append where a share is detected, and after one refusal
-// elsewhere.
+// lock, never asking to append, on a share and on a local disk alike.
 TEST(ActionLogWithoutAppends, EveryLineIsWritten) {
   Refusing refusing(g_refusals.appends);
   const CString data = _base_patch;
@@ -385,8 +366,27 @@ TEST(ActionLogWithoutAppends, EveryLineIsWritten) {
     WriteActionLogAt(CTime(2024, 1, 9, 10, 6, 0), 3, "host", 23, "second");
     EXPECT_EQ(ReadBytes(dir.file("log/rvk_3_202401.dat")), "202401091005;3;host;23;first\n202401091006;3;host;23;second\n")
         << onShare;
-    EXPECT_EQ(g_refusals.appendOpens, onShare ? 0 : 1);
+    EXPECT_EQ(g_refusals.appendOpens, 0);
     EXPECT_FALSE(FileExists(dir.file("log/rvk_3_202401.dat_lock").c_str()));
   }
+  _base_patch = data;
+}
+
+// One rule for every writer of a log: a program on the server's own disk waits for the
+// log's lock that a share's client holds while it writes at the end, and writes after it.
+TEST(ActionLogOnTheServersDisk, WaitsForTheLockOfAShareClientsLine) {
+  const CString data = _base_patch;
+  TempDir dir;
+  _base_patch = dir.path().c_str();
+  ASSERT_TRUE(CreateFolderTree(_base_patch + "log\\"));
+  const std::string log = dir.file("log/rvk_3_202401.dat");
+  FileLock client;
+  ASSERT_TRUE(client.TryLock(log.c_str(), "ws-2"));
+  std::thread writer([] { WriteActionLogAt(CTime(2024, 1, 9, 10, 5, 0), 3, "host", 23, "local"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(ReadBytes(log), "") << "written while another writer had the log's end";
+  client.Unlock();
+  writer.join();
+  EXPECT_EQ(ReadBytes(log), "202401091005;3;host;23;local\n");
   _base_patch = data;
 }

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -23,17 +25,26 @@ namespace {
 
 std::mutex g_tableMutex;
 std::string g_mountTable;  // empty: the system's own
+std::atomic<int> g_tableChanges{0};
+// The changes of the table that each descriptor of it polled has been told of.
+std::map<int, int> g_toldChanges;
 
 template <class F>
 F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+// The library's lstat, for the shim's own looks, which no test hook is to see.
+int RealLstat(const char* path, struct stat* st) {
+  static const auto next = Next<int (*)(const char*, struct stat*)>("lstat");
+  return next(path, st);
+}
+
 // Whether a descriptor of this program other than an O_PATH one has the file open, as
 // another client of the server would.
 bool OpenHere(const char* path) {
   struct stat named;
-  if (lstat(path, &named) != 0 || !S_ISREG(named.st_mode)) return false;
+  if (RealLstat(path, &named) != 0 || !S_ISREG(named.st_mode)) return false;
   DIR* fds = opendir("/proc/self/fd");
   if (!fds) return false;
   bool open = false;
@@ -85,6 +96,17 @@ bool IsLockCommand(int command) {
 bool Across(const char* from, const char* to) {
   const std::string a(from), b(to);
   return g_refusals.acrossFileSystems && a.substr(0, a.rfind('/') + 1) != b.substr(0, b.rfind('/') + 1);
+}
+
+// The path of what a descriptor has open.
+std::string OpenPath(int fd) {
+  char target[4096];
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+  return n < 0 ? std::string() : std::string(target, static_cast<size_t>(n));
+}
+
+void After(const char* call, const std::string& path) {
+  if (g_refusals.afterCall) g_refusals.afterCall(call, path.c_str());
 }
 
 // Counts a step of the program's changes; true at the step to be killed in.
@@ -152,21 +174,57 @@ int open(const char* path, int flags, ...) {
   if (g_refusals.sharedCreates) flags &= ~O_EXCL;
   struct stat st;
   if (g_refusals.vanishingReads > 0 && (flags & O_ACCMODE) == O_RDONLY && !EndsWith(path, "_lock") &&
-      lstat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+      RealLstat(path, &st) == 0 && S_ISREG(st.st_mode)) {
     --g_refusals.vanishingReads;
     return Refuse(ENOENT);
   }
   if (g_refusals.failingReads > 0 && (flags & O_ACCMODE) == O_RDONLY && !EndsWith(path, "_lock") &&
-      lstat(path, &st) == 0 && S_ISREG(st.st_mode)) {
+      RealLstat(path, &st) == 0 && S_ISREG(st.st_mode)) {
     --g_refusals.failingReads;
     return Refuse(EIO);
   }
-  if (g_refusals.vanishingLocks > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") && lstat(path, &st) == 0) {
+  if (g_refusals.vanishingLocks > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") && RealLstat(path, &st) == 0) {
     --g_refusals.vanishingLocks;
     Next<int (*)(const char*)>("unlink")(path);
     return Refuse(ENOENT);
   }
-  return Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+  if (const int wait = g_refusals.lockOpenMilliseconds; wait > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock"))
+    usleep(static_cast<useconds_t>(wait) * 1000);
+  const int fd = Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+  const int error = errno;
+  After(flags & O_CREAT ? "create" : "open", path);
+  errno = error;
+  return fd;
+}
+
+int lstat(const char* path, struct stat* st) noexcept {
+  const int result = RealLstat(path, st);
+  const int error = errno;
+  After("lstat", path);
+  errno = error;
+  return result;
+}
+
+int poll(struct pollfd* fds, nfds_t count, int timeout) {
+  int told = 0;
+  for (nfds_t i = 0; i < count; ++i) {
+    if (OpenPath(fds[i].fd).find("mountinfo") == std::string::npos) continue;
+    std::lock_guard<std::mutex> hold(g_tableMutex);
+    int& known = g_toldChanges[fds[i].fd];
+    if (known == g_tableChanges) continue;
+    known = g_tableChanges;
+    fds[i].revents = POLLPRI | POLLERR;
+    ++told;
+  }
+  if (told > 0) return told;
+  return Next<int (*)(struct pollfd*, nfds_t, int)>("poll")(fds, count, timeout);
+}
+
+int gethostname(char* name, size_t size) noexcept {
+  if (g_refusals.hostName.empty()) return Next<int (*)(char*, size_t)>("gethostname")(name, size);
+  if (g_refusals.hostName.size() >= size) return Refuse(ENAMETOOLONG);
+  std::memcpy(name, g_refusals.hostName.c_str(), g_refusals.hostName.size() + 1);
+  return 0;
 }
 
 int fcntl(int fd, int command, ...) {
@@ -190,7 +248,14 @@ int statx(int folder, const char* path, int flags, unsigned mask, struct statx* 
       return Refuse(EIO);
     }
   }
-  return Next<int (*)(int, const char*, int, unsigned, struct statx*)>("statx")(folder, path, flags, mask, out);
+  const int result =
+      Next<int (*)(int, const char*, int, unsigned, struct statx*)>("statx")(folder, path, flags, mask, out);
+  if (g_refusals.afterCall && (flags & AT_EMPTY_PATH) && !*path) {
+    const int error = errno;
+    After("statx", OpenPath(folder));
+    errno = error;
+  }
+  return result;
 }
 
 int fsync(int fd) {
@@ -198,6 +263,17 @@ int fsync(int fd) {
   struct stat st;
   if (g_refusals.folderFlush && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) return Refuse(EIO);
   return Next<int (*)(int)>("fsync")(fd);
+}
+
+ssize_t read(int fd, void* data, size_t size) {
+  static const auto next = Next<ssize_t (*)(int, void*, size_t)>("read");
+  const ssize_t n = next(fd, data, size);
+  if (g_refusals.afterCall) {
+    const int error = errno;
+    After("read", OpenPath(fd));
+    errno = error;
+  }
+  return n;
 }
 
 ssize_t write(int fd, const void* data, size_t size) {
@@ -221,14 +297,18 @@ int rmdir(const char* path) noexcept {
 
 }  // extern "C"
 
-ShareMountedAt::ShareMountedAt(const std::string& folder) {
+ShareMountedAt::ShareMountedAt(const std::string& folder, const std::string& type) {
   char real[PATH_MAX];
   const std::string point = realpath(folder.c_str(), real) ? real : folder;
   std::lock_guard<std::mutex> hold(g_tableMutex);
-  g_mountTable = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n2 1 0:50 / " + point + " rw,nosuid,nodev - fuse.smbnetfs smbnetfs rw\n";
+  g_mountTable = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n2 1 0:50 / " + point + " rw,nosuid,nodev - " + type + " src rw\n";
+  ++g_tableChanges;
 }
 
 ShareMountedAt::~ShareMountedAt() {
   std::lock_guard<std::mutex> hold(g_tableMutex);
   g_mountTable.clear();
+  ++g_tableChanges;
 }
+
+void StopHere() { raise(SIGSTOP); }

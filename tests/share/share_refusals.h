@@ -1,8 +1,10 @@
 #pragma once
 // A file system that refuses what an office's file server refuses and a local disk allows.
 // This test program defines link, renameat2, rename, unlink, fsync, write, mkdir, rmdir,
-// open, statx and fcntl itself, in front of the C library's: while a refusal is switched on, the
-// call fails as it fails on a share, otherwise it goes to the library.
+// read, open, lstat, statx, fcntl, poll and gethostname itself, in front of the C library's: while a
+// refusal is switched on, the call fails as it fails on a share, otherwise it goes to the
+// library. It can also slow a call, as over a slow link, and stop the program at a call, as
+// a workstation that pauses (a suspended laptop, a stopped process).
 
 #include <atomic>
 #include <functional>
@@ -47,16 +49,30 @@ struct ShareRefusals {
   // place under (by rename, renameat2 or link), as two workstations do in one moment:
   // called with the target before the call goes on. Set from the test's thread alone.
   std::function<void(const char* target)> madeFirst;
+  // Called once each of the calls lstat, open ("create" for one with O_CREAT), statx (of a
+  // descriptor) and read (with the path the descriptor has open) has returned, with the
+  // call's name and path: the test's step of another workstation there, or a stop (StopHere). Set before
+  // the program's threads call them.
+  std::function<void(const char* call, const char* path)> afterCall;
+  // An open of an existing lock file ("…_lock") other than an exclusive create waits this
+  // long first, as over a slow link (each refresh of a lock file opens it).
+  std::atomic<int> lockOpenMilliseconds{0};
+  // The host name gethostname gives; empty for the machine's own.
+  std::string hostName;
 };
 extern ShareRefusals g_refusals;
 
 // While it lives, /proc/self/mountinfo reads as a table in which the folder is the mount
-// point of a FUSE client of a share.
+// point of a file system of the type given (a FUSE client of a share unless told), and a
+// poll of the table says it changed whenever the table is set or given back.
 class ShareMountedAt {
  public:
-  explicit ShareMountedAt(const std::string& folder);
+  explicit ShareMountedAt(const std::string& folder, const std::string& type = "fuse.smbnetfs");
   ~ShareMountedAt();
 };
+
+// Stops the program (SIGSTOP) until another sends it SIGCONT, as a workstation that pauses.
+void StopHere();
 
 // Switches a refusal on while it lives.
 class Refusing {

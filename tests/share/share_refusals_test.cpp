@@ -324,3 +324,42 @@ TEST(ShareWithoutHardLinks, OfTwoWritersOfOneNewNameOneMakesIt) {
     EXPECT_TRUE(held == std::string(100000, 'a') || held == std::string(100000, 'b')) << held.size();
   }
 }
+
+// A temporary file named for the file it replaces keeps within the 255 bytes a name holds,
+// with the longest host name: a replaced name that would pass them is left out.
+TEST(TemporaryFileName, KeepsWithinTheLongestName) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    g_refusals.hostName = std::string(64, 'h');
+    const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    const std::string replaced(160, 'n');
+    const bool kept = nameOf(TempFilePath("/tmp/", replaced)).size() <= 255 &&
+                      nameOf(TempFilePath("/tmp/", "index_arh.xml")).ends_with("~index_arh.xml.tmp");
+    _exit(kept ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A whole file that changes under its read (a server's own disk while a share's client
+// writes it) is read again: what the read gives is the file as it is at the read's end.
+TEST(ChangedWhileRead, AWholeFileIsReadAgain) {
+  TempDir dir;
+  const std::string file = dir.file("index_arh.xml");
+  WriteBytes(file, std::string(10000, 'o'));
+  bool changed = false;
+  g_refusals.afterCall = [&](const char* call, const char* path) {
+    if (changed || std::string(call) != "read" || file != path) return;
+    changed = true;
+    const int fd = open(file.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_EQ(write(fd, "<ARCHD/>", 8), 8);
+    close(fd);
+  };
+  std::string bytes;
+  EXPECT_TRUE(ReadWholeFile(file.c_str(), bytes));
+  g_refusals.afterCall = nullptr;
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(bytes, "<ARCHD/>");
+}

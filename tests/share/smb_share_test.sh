@@ -58,8 +58,9 @@ cat >"$work/smb.conf" <<EOF
   guest ok = yes
   force user = root
 EOF
-# The server ends at the latest some minutes on, should this script be killed first.
-timeout 600 smbd --foreground --no-process-group -s "$work/smb.conf" >"$work/smbd.log" 2>&1 &
+# The server ends at the latest ten minutes after the run should, should this script be
+# killed first.
+timeout $((seconds + 600)) smbd --foreground --no-process-group -s "$work/smb.conf" >"$work/smbd.log" 2>&1 &
 server=$!
 
 # Two workstations: each mount a client of its own with its own configuration.

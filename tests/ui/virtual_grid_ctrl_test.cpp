@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/win/tab_ctrl.h"
+#include "platform/win/edit.h"
 #include "platform/win/test_driver.h"
 #include "test_support.h"
 #include "ui/grid_edit.h"
@@ -285,6 +286,24 @@ TEST_F(GridTest, AClickBelowTheRowsClearsTheHighlightButKeepsTheCell) {
   WinTestDriver::Mouse(&grid, WM_LBUTTONDOWN, 150, 32 + 17 * 5);
   EXPECT_EQ(grid.GetFocusCell(), (GridCell{2, 2}));
   EXPECT_FALSE(grid.IsFocusShown());
+}
+
+// Rows that come to an empty grid (a row added, a period with rows shown) bring a focus
+// cell that is not shown until the grid takes the keyboard; then it is, and stays where
+// it was put.
+TEST_F(GridTest, TakingTheKeyboardShowsTheFocusOfRowsThatCameToAnEmptyGrid) {
+  CEdit other;
+  other.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 260, 100, 280), &page, 1050);
+  grid.SetRowCount(0);
+  grid.SetFocusCell(GridCell{1, 0});
+  other.SetFocus();
+  grid.SetRowCount(3);
+  grid.SetFocusCell(GridCell{2, 2});
+  EXPECT_FALSE(grid.IsFocusShown());
+  grid.TakeFocus();
+  EXPECT_EQ(CWnd::GetFocus(), &grid);
+  EXPECT_TRUE(grid.IsFocusShown());
+  EXPECT_EQ(grid.GetFocusCell(), (GridCell{2, 2}));
 }
 
 TEST_F(GridTest, DropDownIsAsHighAsItsEntriesUpToEight) {

@@ -10,11 +10,15 @@
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTableView>
 
+#include "platform/win/button.h"
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/edit.h"
 #include "platform/win/list_ctrl.h"
+#include "platform/ui_services.h"
+#include "platform/win/static.h"
 #include "platform/win/tab_ctrl.h"
 #include "platform/win/test_driver.h"
 
@@ -82,6 +86,106 @@ TEST_F(KeyboardTest, TabControlKeys) {
   EXPECT_EQ(tabs.GetCurSel(), 2);
   Key(Qt::Key_Left, Qt::NoModifier);
   EXPECT_EQ(tabs.GetCurSel(), 1);
+}
+
+// The page keys from an edit outside any tab control, in a window whose first child is a
+// label: with a tab control beside the edit they step its pages, without one they do
+// nothing; either way the edit keeps its text and the focus.
+TEST_F(KeyboardTest, PageKeysOutsideTheTabs) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int tab;  // where there are tabs
+  } keys[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+              {Qt::Key_PageUp, Qt::ControlModifier, 1},
+              {Qt::Key_PageDown, Qt::ControlModifier, 0}};
+  for (bool withTabs : {false, true}) {
+    KeyHost window;
+    window.Create("Host", "", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+    CStatic label;
+    label.Create("ИНН", WS_VISIBLE, CRect(0, 0, 60, 20), &window, 1006);
+    CEdit edit;
+    edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(70, 0, 270, 20), &window, 1008);
+    CTabCtrl tabs;
+    if (withTabs) {
+      tabs.Create(WS_VISIBLE, CRect(0, 30, 300, 230), &window, 1007);
+      for (const char* title : {"Отчеты", "Общие сведения"}) tabs.InsertItem(tabs.GetItemCount(), title);
+    }
+    window.SetActiveWindow();
+    edit.SetWindowText("5260000019");
+    edit.SetFocus();
+    WinTestDriver::Pump();
+    for (const auto& k : keys) {
+      Key(k.key, k.modifiers);
+      EXPECT_EQ(tabs.GetCurSel(), withTabs ? k.tab : -1) << k.key;
+      EXPECT_EQ(CWnd::GetFocus(), &edit) << withTabs << " " << k.key;
+      EXPECT_EQ(WinTestDriver::Text(&window, 1008), "5260000019") << withTabs << " " << k.key;
+    }
+    EXPECT_EQ(window.codes.empty(), !withTabs);
+  }
+}
+
+// Tab stops only at the controls of WS_TABSTOP, as on the platform: a read-only box
+// without it is passed by; one with it shows that it has the focus by its text chosen
+// whole, which shows no more once the focus has gone on.
+TEST_F(KeyboardTest, TabStopsOnlyAtTabStopsAndAReadOnlyBoxShowsItHasTheFocus) {
+  CEdit first, passed, shown;
+  first.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 0, 200, 20), &host, 1008);
+  passed.Create(WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(0, 30, 200, 60), &host, 1009);
+  shown.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(0, 70, 200, 100), &host, 1010);
+  CButton button;
+  button.Create("Выход", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(0, 110, 80, 130), &host, 1011);
+  shown.SetWindowText("ООО \"Северная промышленная компания\"");
+  first.SetFocus();
+  Key(Qt::Key_Tab, Qt::NoModifier);
+  ASSERT_EQ(CWnd::GetFocus(), &shown);
+  auto* memo = qobject_cast<QPlainTextEdit*>(shown.GetWidget());
+  EXPECT_EQ(memo->textCursor().selectedText(), memo->toPlainText());
+  Key(Qt::Key_Tab, Qt::NoModifier);
+  EXPECT_EQ(CWnd::GetFocus(), &button);
+  EXPECT_FALSE(memo->textCursor().hasSelection());
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(CWnd::GetFocus(), &first);
+}
+
+// A list shows where the focus is: its chosen row in the highlight colours with the
+// focus, in grey without it (LVS_SHOWSELALWAYS), in the colours of the others without
+// LVS_SHOWSELALWAYS.
+TEST_F(KeyboardTest, AListsChosenRowShowsWhetherItHasTheFocus) {
+  // The colours of the program's scheme, which the layer gives a window run.
+  class Scheme : public UiServices {
+   public:
+    Scheme() : previous_(SetUiServices(this)) {}
+    ~Scheme() override { SetUiServices(previous_); }
+    int MessageBox(const char*, const char*, unsigned) override { return IDOK; }
+    void PumpMessages() override {}
+    COLORREF SysColor(int index) override {
+      return index == COLOR_HIGHLIGHT ? RGB(51, 153, 255) : index == COLOR_BTNFACE ? RGB(240, 240, 240) : RGB(255, 255, 255);
+    }
+
+   private:
+    UiServices* previous_;
+  } scheme;
+  for (DWORD always : {DWORD{LVS_SHOWSELALWAYS}, DWORD{0}}) {
+    CListCtrl list;
+    list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP | always, CRect(0, 0, 300, 100), &host, 11);
+    list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "7707083893");
+    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    CEdit edit;
+    edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 110, 200, 130), &host, 1008);
+    QWidget* view = list.GetWidget();
+    const auto highlight = [view] { return view->palette().color(QPalette::Active, QPalette::Highlight).rgb(); };
+    edit.SetFocus();
+    const QRgb away = highlight();
+    EXPECT_EQ(away, always ? qRgb(214, 214, 214) : view->palette().color(QPalette::Base).rgb()) << always;
+    list.SetFocus();
+    EXPECT_EQ(highlight(), qRgb(51, 153, 255)) << always;
+    edit.SetFocus();
+    EXPECT_EQ(highlight(), away) << always;
+  }
 }
 
 // Alt with a digit or a letter that no control uses types nothing; without Alt it types.

@@ -314,6 +314,23 @@ TEST_F(StacPageTest, AddingRowsKeepsOnePollutantPerSourceAndOneNamePerSource) {
   EXPECT_TRUE(driver.Leftovers().IsEmpty()) << driver.Leftovers().GetString();
 }
 
+// The first substance of an empty period, added by the keyboard from "Добавить", is a
+// row whose "код" cell has the keyboard and shows it.
+TEST_F(StacPageTest, TheFirstRowAddedShowsTheFocusOnItsCode) {
+  OnPage([&](CStacDlg& page) {
+    Section().rows.clear();
+    page.Refresh();
+    page.SetLock(false);
+    PickPollutant(301, 1, "Котельная");
+    page.m_Add.SetFocus();
+    D::PressKey(&page, VK_SPACE);
+    ASSERT_EQ(Section().rows.size(), 1u);
+    EXPECT_EQ(CWnd::GetFocus(), &page.m_Grid);
+    EXPECT_EQ(page.m_Grid.GetFocusCell(), (GridCell{STAC_COL_CODE, 0}));
+    EXPECT_TRUE(page.m_Grid.IsFocusShown());
+  });
+}
+
 TEST_F(StacPageTest, DeleteAsksAndMakesTheRowBeforeCurrent) {
   OnPage([&](CStacDlg& page) {
     page.m_Grid.SetFocusCell(GridCell{STAC_COL_CODE, 1});

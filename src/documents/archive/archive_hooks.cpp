@@ -22,6 +22,11 @@ ArchiveFreeSpace& FreeSpace() {
   return freeSpace;
 }
 
+ArchiveDeleteStep& DeleteStep() {
+  static ArchiveDeleteStep step;
+  return step;
+}
+
 }  // namespace archive_hooks
 
 void SetArchiveReportWriter(ArchiveReportWriter writer) { archive_hooks::Writer() = std::move(writer); }
@@ -42,4 +47,10 @@ uint64_t ArchiveFreeSpaceOf(int folder) {
   struct statvfs space;
   if (fstatvfs(folder, &space) != 0) return std::numeric_limits<uint64_t>::max();
   return static_cast<uint64_t>(space.f_bavail) * space.f_frsize;
+}
+
+void SetArchiveDeleteStep(ArchiveDeleteStep step) { archive_hooks::DeleteStep() = std::move(step); }
+
+void ArchiveDeleteStepDone() {
+  if (archive_hooks::DeleteStep()) archive_hooks::DeleteStep()();
 }

@@ -3,7 +3,8 @@
 // report 20, the unmatched payments of report 19) and the main window's report request
 // (report 18, the statement synchronisation). The report engine installs them; until
 // then the builder or request goes nowhere. Also where an extraction learns the free
-// space of its folder, which tests set to a figure of their own.
+// space of its folder, which tests set to a figure of their own, and where a group's
+// removal tells each step done after which a kill may come, for tests that stop it there.
 
 #include <cstdint>
 #include <functional>
@@ -25,3 +26,9 @@ void RequestArchiveReport(const _REP_FILTER& request);
 using ArchiveFreeSpace = std::function<uint64_t(int folder)>;
 void SetArchiveFreeSpace(ArchiveFreeSpace freeSpace);
 uint64_t ArchiveFreeSpaceOf(int folder);
+
+// Called after each step of a group's removal: its number kept, its index set aside, each
+// entry of its folder deleted. None set: nothing.
+using ArchiveDeleteStep = std::function<void()>;
+void SetArchiveDeleteStep(ArchiveDeleteStep step);
+void ArchiveDeleteStepDone();

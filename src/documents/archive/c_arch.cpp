@@ -13,6 +13,7 @@
 #include "common/path_keys.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
+#include "documents/archive/archive_hooks.h"
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -20,6 +21,8 @@ namespace c_arch {
 
 constexpr char kArchIndex[] = "index_arh.xml";
 constexpr char kGroupIndex[] = "index_group.xml";
+// The group index of a deleted group, set aside in its folder until the folder is gone.
+constexpr char kDeletedIndex[] = "index_group.deleted";
 constexpr char kHolder[] = "Архив документов";
 
 CString PadKey(const CString& key) {
@@ -44,6 +47,27 @@ void DeleteFailed(const CString& groupFolder) {
 
 // A validity date counts when its year is after 1980.
 bool IsSetDate(CTime t) { return t.GetTime() > 0 && t.GetYear() > 1980; }
+
+// Whether the walked path names a file of that name.
+bool IsFileNamed(const CString& path, const char* name) {
+  return path.Right(static_cast<int>(std::strlen(name)) + 1) == CString("\\") + name;
+}
+
+// Removes the folder of a group whose index was set aside: every other entry first, so
+// that a kill leaves the set-aside index that tells what the folder is, then the rest with
+// the folder. Whether the folder is gone.
+bool RemoveDeletedGroup(const CString& groupFolder) {
+  for (const FindEntry& entry : FindNames(groupFolder + "*")) {
+    if (entry.name == kDeletedIndex) continue;
+    const CString path = groupFolder + entry.name;
+    if (entry.isDirectory && !entry.isLink)
+      DeleteFolderTree(path);
+    else
+      DeleteFileAt(path);
+    ArchiveDeleteStepDone();
+  }
+  return DeleteFolderTree(groupFolder) && !DirectoryExists(groupFolder);
+}
 
 }  // namespace c_arch
 
@@ -147,6 +171,7 @@ bool C_ARCH_GROUP::ReadXml(const pugi::xml_node& node) {
   XmlAttrStr("NOM", &_G_NOM, node);
   XmlAttrStr("GUID", &_G_GUID, node);
   XmlAttrStr("PU", &_G_USERS, node);
+  XmlAttrInt("LD", &_G_LAST_D_ID, node);
   for (pugi::xml_node child = node.child("GDOC"); child; child = child.next_sibling("GDOC")) {
     C_ARCH_DOC doc;
     if (doc.ReadXml(child)) _G_DOC_v.push_back(doc);
@@ -177,6 +202,7 @@ void C_ARCH_GROUP::WriteXml(pugi::xml_node parent) {
   EnsureGuid();
   XmlAddAttr(node, "GUID", _G_GUID);
   XmlAddAttr(node, "PU", _G_USERS);
+  if (_G_LAST_D_ID != 0) XmlAddAttr(node, "LD", _G_LAST_D_ID);
   for (const C_ARCH_DOC& doc : _G_DOC_v) doc.WriteXml(node);
 }
 
@@ -275,9 +301,16 @@ std::vector<C_ARCH_GROUP> C_ARCH::ReadGroups() {
   const CString folder = GetFolder();
   if (folder.IsEmpty()) return groups;
   std::vector<CString> paths;
-  WalkDirectory(folder, c_arch::kGroupIndex, paths, true);
+  CollectFilesRecursive(folder, paths);
   for (const CString& path : paths) {
     if (!IsInsideFolder(path, folder)) continue;
+    if (c_arch::IsFileNamed(path, c_arch::kDeletedIndex)) {
+      // A removal that a kill stopped after the index was set aside: the group is gone.
+      const CString groupFolder = path.Left(path.GetLength() - static_cast<int>(std::strlen(c_arch::kDeletedIndex)));
+      if (!FileExists(groupFolder + c_arch::kGroupIndex)) c_arch::RemoveDeletedGroup(groupFolder);
+      continue;
+    }
+    if (!c_arch::IsFileNamed(path, c_arch::kGroupIndex)) continue;
     C_ARCH_GROUP group;
     if (!group._load(path)) continue;
     group._G_INN = _INN;
@@ -449,42 +482,44 @@ bool C_ARCH::del_GROUP(int index) {
     c_arch::DeleteFailed(groupFolder);
     return false;
   }
-  // The documents the window showed; a document the group holds beside them was added
-  // elsewhere, and the removal is asked again with it named, "Нет" the default answer.
-  std::vector<CString> shown;
-  for (const C_ARCH_DOC& doc : _GROUP_v[static_cast<size_t>(index)]._G_DOC_v) shown.push_back(doc._D_FILE);
+  // A document the group holds otherwise than its copy read it was added or changed
+  // elsewhere: the removal is asked again with it named, "Нет" the default answer.
   for (;;) {
-    std::vector<C_ARCH_DOC> unseen;
-    const int deleted = DeleteGroupAsShown(index, shown, unseen);
+    std::vector<C_ARCH_DOC> added, changed;
+    const int deleted = DeleteGroupAsShown(index, added, changed);
     if (deleted >= 0) return deleted == 1;
-    if (AfxMessageBox(ListedDocuments("В папке документов есть документы, добавленные на другом рабочем месте:", unseen) +
-                          "\n\nУдалить Папку документов?",
-                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    CString text;
+    if (!added.empty())
+      text = ListedDocuments("В папке документов есть документы, добавленные на другом рабочем месте:", added);
+    if (!changed.empty())
+      text += (text.IsEmpty() ? "" : "\n\n") +
+              ListedDocuments("В папке документов есть документы, измененные на другом рабочем месте:", changed);
+    if (AfxMessageBox(text + "\n\nУдалить Папку документов?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
       return false;
-    for (const C_ARCH_DOC& doc : unseen) shown.push_back(doc._D_FILE);
   }
 }
 
-int C_ARCH::DeleteGroupAsShown(int index, const std::vector<CString>& shown, std::vector<C_ARCH_DOC>& unseen) {
+int C_ARCH::DeleteGroupAsShown(int index, std::vector<C_ARCH_DOC>& added, std::vector<C_ARCH_DOC>& changed) {
   C_ARCH_GROUP& group = _GROUP_v[static_cast<size_t>(index)];
   const CString groupFolder = group._G_FOLDER;
-  if (!DirectoryExists(groupFolder)) {
+  const CString groupIndex = group.IndexPath();
+  // A group that another workstation is changing stays.
+  FileLock groupLock;
+  if (DirectoryExists(groupFolder) && !groupLock.LockAfterWait(groupIndex, c_arch::kHolder)) return 0;
+  if (!FileExists(groupIndex)) {
     // Deleted elsewhere already: what was asked is done.
+    groupLock.Unlock();
     _GROUP_v.erase(_GROUP_v.begin() + index);
     return 1;
   }
-  // A group another workstation is changing stays.
-  FileLock groupLock;
-  if (!groupLock.LockAfterWait(group.IndexPath(), c_arch::kHolder)) return 0;
   C_ARCH_GROUP stored;
-  if (!stored._load(group.IndexPath())) {
+  if (!stored._load(groupIndex)) {
     groupLock.Unlock();
-    AfxMessageBox("Файл не прочитан:\n" + ShownPath(group.IndexPath()));
+    AfxMessageBox("Файл не прочитан:\n" + ShownPath(groupIndex));
     return 0;
   }
-  for (const C_ARCH_DOC& doc : stored._G_DOC_v)
-    if (std::find(shown.begin(), shown.end(), doc._D_FILE) == shown.end()) unseen.push_back(doc);
-  if (!unseen.empty()) {
+  group.DocsNotAsRead(stored, added, changed);
+  if (!added.empty() || !changed.empty()) {
     groupLock.Unlock();
     // The window shows the group as it is stored now.
     stored._G_INN = _INN;
@@ -492,7 +527,7 @@ int C_ARCH::DeleteGroupAsShown(int index, const std::vector<CString>& shown, std
     group = std::move(stored);
     return -1;
   }
-  // The index keeps the group's number before the folder goes, so that no later group
+  // The index keeps the group's number before the group goes, so that no later group
   // takes it.
   _LAST_G_ID = std::max(_LAST_G_ID, group._G_ID);
   const bool kept = UnderIndexLock([&](const CString& path, C_ARCH& arch) {
@@ -502,14 +537,22 @@ int C_ARCH::DeleteGroupAsShown(int index, const std::vector<CString>& shown, std
     AfxMessageBox(text);
     return false;
   });
-  const bool deleted = kept && DeleteFolderTree(groupFolder) && !DirectoryExists(groupFolder);
+  if (!kept) {
+    groupLock.Unlock();
+    return 0;
+  }
+  ArchiveDeleteStepDone();
+  // One rename deletes the group: no listing takes a folder without its index for one.
+  const bool setAside = MoveFileTo(groupIndex, groupFolder + c_arch::kDeletedIndex);
   groupLock.Unlock();
-  if (!kept) return 0;
-  if (!deleted) {
+  if (!setAside) {
     c_arch::DeleteFailed(groupFolder);
     return 0;
   }
+  ArchiveDeleteStepDone();
   _GROUP_v.erase(_GROUP_v.begin() + index);
+  // What stays of the folder is removed by the next reading of the archive.
+  if (!c_arch::RemoveDeletedGroup(groupFolder)) c_arch::DeleteFailed(groupFolder);
   return 1;
 }
 

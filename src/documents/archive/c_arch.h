@@ -3,7 +3,10 @@
 // by the organisation key, its index index_arh.xml (root ARCHD) and the document
 // groups, each a folder of its own with index_group.xml (root GROUP, one GDOC per
 // document) and the stored documents, ZIP archives of one entry each. The group list
-// is never stored: it is the group folders found below the organisation folder.
+// is never stored: it is the group folders found below the organisation folder. A group
+// is deleted by one rename of its index to index_group.deleted in its folder, which no
+// listing takes for a group; the files left beside it are removed then, or by the next
+// reading of the archive when a kill came first.
 
 #include <cstdint>
 #include <functional>
@@ -68,6 +71,7 @@ class C_ARCH_GROUP {
   CString _G_NOM;          // NOM
   CString _G_GUID;         // GUID, 32 lower-case hexadecimal digits
   CString _G_USERS;        // PU, the access list: "3;12;"
+  int32_t _G_LAST_D_ID = 0;  // LD, the highest document number ever issued
   std::vector<C_ARCH_DOC> _G_DOC_v;
   bool _G_CHANGED = false;
   CString _G_INN;
@@ -103,9 +107,10 @@ class C_ARCH_GROUP {
   // the index leaves stored files that no index names, and their sources.
   std::vector<char> add_DOCS(std::vector<C_ARCH_DOC>& docs, bool deleteSource, bool showMessages,
                              const std::function<bool(size_t)>& step = {});
-  // Removes the document stored as file from the index the same way, then deletes the
-  // stored file.
-  bool del_DOC(const CString& file);
+  // Removes the shown document (found by its stored file) from the index the same way,
+  // then deletes the stored file; refused and said when another workstation changed it
+  // since it was shown (the group then holds it as stored).
+  bool del_DOC(const C_ARCH_DOC& shown);
   // Under the index's lock with the group read again: what this program changed since
   // it last read or saved the group (documents added, edited, marked or deleted, group
   // fields) is applied to what is stored, the rest is taken as stored; then change saves
@@ -120,14 +125,21 @@ class C_ARCH_GROUP {
   // access list, or anyone while the list is empty.
   bool MayUse(int32_t user) const;
   bool del_USER(int32_t number);
+  // The documents of stored that this copy did not read as they are stored: added since
+  // (into added) or changed since (into changed).
+  void DocsNotAsRead(const C_ARCH_GROUP& stored, std::vector<C_ARCH_DOC>& added,
+                     std::vector<C_ARCH_DOC>& changed) const;
 
  private:
   // The group as the index holds it now with this program's own changes applied; false
   // after the message when the index is gone or does not read.
   bool ReadDocsAgain(const CString& index);
   // Applies to stored what this group changed since read_; the documents edited here
-  // that stored no longer holds are returned.
-  std::vector<C_ARCH_DOC> ApplyOwnChanges(C_ARCH_GROUP& stored) const;
+  // that stored no longer holds are returned, and those deleted here that another
+  // workstation changed meanwhile stay in stored and go into kept.
+  std::vector<C_ARCH_DOC> ApplyOwnChanges(C_ARCH_GROUP& stored, std::vector<C_ARCH_DOC>& kept) const;
+  // The document as this copy last read it, or as it holds it when it read none.
+  const C_ARCH_DOC* DocAsRead(const CString& file) const;
   void RememberAsRead();
   // Checks and stores one source under the index's lock and lists it; false after the
   // message when it is not stored.
@@ -169,8 +181,10 @@ class C_ARCH {
   int GroupOfKind(C_ARCH_GROUP& g);
   // Deletes the group's folder and removes the group, judged in a fresh read under the
   // group's lock: refused while another holds that lock, and asked again while the group
-  // holds documents that its listed copy did not (the copy then shows them). The index
-  // keeps the group's number before the folder goes. A failed delete keeps it listed.
+  // holds documents that its listed copy did not read as they are stored, added or
+  // changed elsewhere (the copy then shows them). The index keeps the group's number
+  // before the group goes; the group goes with the rename of its index, and its folder
+  // after it. A delete refused before that rename keeps it listed.
   bool del_GROUP(int index);
   int find_GROUP(int32_t type, int16_t year) const;
 
@@ -187,14 +201,16 @@ class C_ARCH {
   int AddGroup(C_ARCH_GROUP& g, bool onePerKind);
   // Numbers, creates and saves the group and keeps its number in the index.
   bool CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& stored);
-  // The groups the folders below the organisation folder hold now, in folder order.
+  // The groups the folders below the organisation folder hold now, in folder order; a
+  // folder left with its index set aside by a removal that did not end is removed.
   std::vector<C_ARCH_GROUP> ReadGroups();
   // The index in _GROUP_v of the first stored group of the type and year, listed when
   // it is not; -1 when the folders hold none.
   int StoredGroupOf(int32_t type, int16_t year);
   // One attempt of del_GROUP: 1 deleted (or gone already), 0 refused (said), -1 when the
-  // stored group holds documents beside the shown ones (those into unseen).
-  int DeleteGroupAsShown(int index, const std::vector<CString>& shown, std::vector<C_ARCH_DOC>& unseen);
+  // stored group holds documents its copy did not read so (those into added and changed,
+  // and the copy becomes the group as stored).
+  int DeleteGroupAsShown(int index, std::vector<C_ARCH_DOC>& added, std::vector<C_ARCH_DOC>& changed);
   // The highest group number that stored's index or a group folder holds.
   int32_t HighestGroupId(const C_ARCH& stored);
 

@@ -13,6 +13,7 @@
 #include "common/file_lock.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
+#include "common/xml_file.h"
 #include "documents/archive/archive_hooks.h"
 #include "documents/archive/c_arch.h"
 #include "common/zip/zip_archive.h"
@@ -154,6 +155,40 @@ bool ViewStoredFile(const CString& path, const CString& recordedName) {
   return true;
 }
 
+// The field as this program has it where it changed it since it read it.
+template <class T>
+void TakeChanged(T& stored, const T& own, const T& read) {
+  if (!(own == read)) stored = own;
+}
+
+C_ARCH_DOC* FindDoc(std::vector<C_ARCH_DOC>& docs, const CString& file) {
+  const auto found = std::find_if(docs.begin(), docs.end(), [&](const C_ARCH_DOC& d) { return d._D_FILE == file; });
+  return found == docs.end() ? nullptr : &*found;
+}
+
+const C_ARCH_DOC* FindDoc(const std::vector<C_ARCH_DOC>& docs, const CString& file) {
+  return FindDoc(const_cast<std::vector<C_ARCH_DOC>&>(docs), file);
+}
+
+// Whether the two hold the same stored fields: their GDOC elements are the same.
+bool SameStoredFields(const C_ARCH_DOC& a, const C_ARCH_DOC& b) {
+  return SameWritten(a, b, [](pugi::xml_node parent, const C_ARCH_DOC& doc) { doc.WriteXml(parent); });
+}
+
+// The documents a delete of this program left because another workstation changed them.
+void SayKept(const std::vector<C_ARCH_DOC>& kept) {
+  if (kept.size() == 1)
+    AfxMessageBox(ListedDocuments("Документ изменен на другом рабочем месте и не удален:", kept));
+  else if (!kept.empty())
+    AfxMessageBox(ListedDocuments("Документы изменены на другом рабочем месте и не удалены:", kept));
+}
+
+// Whether this program changed a field of the document that a save applies.
+bool EditedHere(const C_ARCH_DOC& own, const C_ARCH_DOC& read) {
+  return own._D_NAME != read._D_NAME || own._D_NOTE != read._D_NOTE || !(own._D_DATE == read._D_DATE) ||
+         own._D_ST1 != read._D_ST1 || own._D_ST2 != read._D_ST2;
+}
+
 }  // namespace c_arch_docs
 
 bool ReadTreasuryFileDate(int32_t type, const CString& path, CTime& date) {
@@ -257,21 +292,40 @@ bool C_ARCH_GROUP::ChangeDocs(const std::function<bool()>& change) {
   return changed;
 }
 
-bool C_ARCH_GROUP::del_DOC(const CString& shownFile) {
-  // A copy: the name may be one of this group's documents, which the fresh read replaces.
-  const CString file = shownFile;
+bool C_ARCH_GROUP::del_DOC(const C_ARCH_DOC& shownDoc) {
+  // A copy: the document may be one of this group's, which the fresh read replaces.
+  const C_ARCH_DOC shown = shownDoc;
   CString path;
   const bool saved = ChangeDocs([&] {
-    const auto found = std::find_if(_G_DOC_v.begin(), _G_DOC_v.end(),
-                                    [&](const C_ARCH_DOC& held) { return held._D_FILE == file; });
-    if (found == _G_DOC_v.end()) return true;
-    path = DocPath(*found);
-    _G_DOC_v.erase(found);
+    C_ARCH_DOC* stored = c_arch_docs::FindDoc(_G_DOC_v, shown._D_FILE);
+    if (!stored) return true;
+    // Changed elsewhere since it was shown: it stays, as the group now holds it.
+    if (!c_arch_docs::SameStoredFields(*stored, shown)) {
+      c_arch_docs::SayKept({*stored});
+      return false;
+    }
+    path = DocPath(*stored);
+    ForgetDoc(shown._D_FILE);
     return _save();
   });
   // The stored file goes once no saved index names it.
   if (saved && !path.IsEmpty() && !DeleteFileAt(path)) AfxMessageBox("Ошибка удаления файла!");
   return saved;
+}
+
+const C_ARCH_DOC* C_ARCH_GROUP::DocAsRead(const CString& file) const {
+  return c_arch_docs::FindDoc(read_ ? read_->_G_DOC_v : _G_DOC_v, file);
+}
+
+void C_ARCH_GROUP::DocsNotAsRead(const C_ARCH_GROUP& stored, std::vector<C_ARCH_DOC>& added,
+                                 std::vector<C_ARCH_DOC>& changed) const {
+  for (const C_ARCH_DOC& doc : stored._G_DOC_v) {
+    const C_ARCH_DOC* asRead = DocAsRead(doc._D_FILE);
+    if (!asRead)
+      added.push_back(doc);
+    else if (!c_arch_docs::SameStoredFields(doc, *asRead))
+      changed.push_back(doc);
+  }
 }
 
 bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
@@ -284,11 +338,13 @@ bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
     return false;
   }
   C_ARCH_GROUP merged = stored;  // measured against the group as stored now
-  const std::vector<C_ARCH_DOC> lost = ApplyOwnChanges(merged);
+  std::vector<C_ARCH_DOC> kept;
+  const std::vector<C_ARCH_DOC> lost = ApplyOwnChanges(merged, kept);
   if (lost.size() == 1)
     AfxMessageBox(ListedDocuments("Документ удален на другом рабочем месте, его изменения не сохранены:", lost));
   else if (!lost.empty())
     AfxMessageBox(ListedDocuments("Документы удалены на другом рабочем месте, их изменения не сохранены:", lost));
+  c_arch_docs::SayKept(kept);
   merged._G_INN = _G_INN;
   merged._G_FOLDER = _G_FOLDER;
   merged._G_USER_ID = _G_USER_ID;
@@ -297,32 +353,7 @@ bool C_ARCH_GROUP::ReadDocsAgain(const CString& index) {
   return true;
 }
 
-namespace c_arch_docs {
-
-// The field as this program has it where it changed it since it read it.
-template <class T>
-void TakeChanged(T& stored, const T& own, const T& read) {
-  if (!(own == read)) stored = own;
-}
-
-C_ARCH_DOC* FindDoc(std::vector<C_ARCH_DOC>& docs, const CString& file) {
-  const auto found = std::find_if(docs.begin(), docs.end(), [&](const C_ARCH_DOC& d) { return d._D_FILE == file; });
-  return found == docs.end() ? nullptr : &*found;
-}
-
-const C_ARCH_DOC* FindDoc(const std::vector<C_ARCH_DOC>& docs, const CString& file) {
-  return FindDoc(const_cast<std::vector<C_ARCH_DOC>&>(docs), file);
-}
-
-// Whether this program changed a field of the document that a save applies.
-bool EditedHere(const C_ARCH_DOC& own, const C_ARCH_DOC& read) {
-  return own._D_NAME != read._D_NAME || own._D_NOTE != read._D_NOTE || !(own._D_DATE == read._D_DATE) ||
-         own._D_ST1 != read._D_ST1 || own._D_ST2 != read._D_ST2;
-}
-
-}  // namespace c_arch_docs
-
-std::vector<C_ARCH_DOC> C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) const {
+std::vector<C_ARCH_DOC> C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored, std::vector<C_ARCH_DOC>& kept) const {
   using c_arch_docs::FindDoc;
   using c_arch_docs::TakeChanged;
   // A group never read counts every field it holds as its own.
@@ -338,11 +369,17 @@ std::vector<C_ARCH_DOC> C_ARCH_GROUP::ApplyOwnChanges(C_ARCH_GROUP& stored) cons
   TakeChanged(stored._G_NOM, _G_NOM, read._G_NOM);
   TakeChanged(stored._G_GUID, _G_GUID, read._G_GUID);
   TakeChanged(stored._G_USERS, _G_USERS, read._G_USERS);
-  // Documents by their stored file: the ones deleted here go, the fields edited or
-  // marked here replace the stored ones. A document the index no longer holds was
-  // deleted elsewhere (or never stored) and stays out; what was edited here of it is lost.
+  stored._G_LAST_D_ID = std::max(stored._G_LAST_D_ID, _G_LAST_D_ID);
+  // Documents by their stored file: the ones deleted here go, unless changed elsewhere
+  // since (those stay, and are said), the fields edited or marked here replace the
+  // stored ones. A document the index no longer holds was deleted elsewhere (or never
+  // stored) and stays out; what was edited here of it is lost.
   std::erase_if(stored._G_DOC_v, [&](const C_ARCH_DOC& d) {
-    return FindDoc(read._G_DOC_v, d._D_FILE) && !FindDoc(_G_DOC_v, d._D_FILE);
+    const C_ARCH_DOC* before = FindDoc(read._G_DOC_v, d._D_FILE);
+    if (!before || FindDoc(_G_DOC_v, d._D_FILE)) return false;
+    if (c_arch_docs::SameStoredFields(d, *before)) return true;
+    kept.push_back(d);
+    return false;
   });
   std::vector<C_ARCH_DOC> lost;
   for (const C_ARCH_DOC& own : _G_DOC_v) {
@@ -372,7 +409,9 @@ bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {
     for (const C_ARCH_DOC& held : _G_DOC_v)
       if (held._D_HASH.CompareNoCase(d._D_HASH) == 0) return false;
   const CTime now = CTime::GetCurrentTime();
-  int32_t highest = 0;
+  // Past every number ever issued in the group, so that a deleted document's number and
+  // stored name are never another's.
+  int32_t highest = _G_LAST_D_ID;
   for (const C_ARCH_DOC& held : _G_DOC_v) highest = std::max(highest, held._D_ID);
   d._D_ID = NextIssuedNumber(highest);
   if (d._D_ID == 0) {
@@ -412,6 +451,7 @@ bool C_ARCH_GROUP::StoreLockedDoc(C_ARCH_DOC& d, bool showMessages) {
     ShowText("Ошибка добавления файла в папку архива!\n%s\n%s", d._D_SRC_PATH, target);
     return false;
   }
+  _G_LAST_D_ID = d._D_ID;
   _G_DOC_v.push_back(d);
   return true;
 }

@@ -647,18 +647,20 @@ void CDlgArchiveGroup::OnBtnDeleteFile() {
     AfxMessageBox("Отсутствуют необходимые права.");
     return;
   }
-  C_ARCH_GROUP* stored = StoredGroup();
+  if (v_pos >= static_cast<int>(cur_GROUP._G_DOC_v.size())) return;
+  // The document goes as the window shows it.
+  const C_ARCH_DOC shown = cur_GROUP._G_DOC_v[static_cast<size_t>(v_pos)];
   CString text;
-  text.Format("Удалить файл? \n\n%s", stored->_G_DOC_v[static_cast<size_t>(v_pos)]._D_NAME.GetString());
+  text.Format("Удалить файл? \n\n%s", shown._D_NAME.GetString());
   if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   // The window's unsaved edits are stored first, as before adding.
-  const CString file = stored->_G_DOC_v[static_cast<size_t>(v_pos)]._D_FILE;
+  C_ARCH_GROUP* stored = StoredGroup();
   StoreEdits();
-  const bool deleted = stored->del_DOC(file);
+  stored->del_DOC(shown);
   const bool edits = cur_GROUP._G_CHANGED;
   cur_GROUP = *stored;
   cur_GROUP._G_CHANGED = edits;
-  if (!deleted) return;
+  // A refused delete shows the group as read again too: the document as stored.
   FillDocList(-1);
   refresh_needed = true;
 }

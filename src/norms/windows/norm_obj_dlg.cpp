@@ -15,6 +15,7 @@
 #include "refbooks/oktmo_spr.h"
 #include "ui/list_window.h"
 #include "ui/ref_book_host_dlg.h"
+#include "workspace/oktmo_pick.h"
 #include "workspace/pnoolr_limit_dlg.h"
 
 namespace norm_obj_dlg {
@@ -298,19 +299,19 @@ void CNorm_Obj_Dlg::OnChangeRegDate(NMHDR*, LRESULT* result) {
   MarkChanged();
 }
 
+// The municipality the picker hands back, a record of its own, is the one chosen.
 void CNorm_Obj_Dlg::OnBtnChooseOktmo() {
   if (!MayChange()) return;
-  _OKTMO_REC municipality;
-  municipality.M = p_curOBJ->M;
-  municipality.subj = static_cast<uint16_t>(p_curOBJ->S);
+  _OKTMO_REC preset;
+  preset.M = p_curOBJ->M;
+  preset.subj = static_cast<uint16_t>(p_curOBJ->S);
   CRefBookHostDlg books(this);
-  books.m_nMode = REFBOOK_OKTMO;
-  books.transferStruct = reinterpret_cast<DWORD_PTR>(&municipality);
-  if (books.DoModal() == -1 || books.transferStruct == 0) return;
-  p_curOBJ->M = municipality.M;
-  p_curOBJ->S = static_cast<int16_t>(municipality.subj);
-  SetDlgItemText(IDC_NOBJ_OKTMO, municipality.M);
-  SetDlgItemText(IDC_NOBJ_MUNICIPALITY, municipality.N);
+  std::optional<_OKTMO_REC> chosen;
+  if (!PickOktmo(books, preset, chosen) || !chosen) return;
+  p_curOBJ->M = chosen->M;
+  p_curOBJ->S = static_cast<int16_t>(chosen->subj);
+  SetDlgItemText(IDC_NOBJ_OKTMO, chosen->M);
+  SetDlgItemText(IDC_NOBJ_MUNICIPALITY, chosen->N);
   MarkChanged();
 }
 

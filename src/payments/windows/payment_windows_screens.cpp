@@ -85,11 +85,16 @@ void ShowFound(CDialog& shown) {
   registry.SetDlgItemText(IDC_REG_PAY_SUM, "1881007.50");
 }
 
+// As found, then with the keyboard on the payments list, which shows it.
 void TakeRegistry(ScreenShot& shot) {
   ScreenPayers payers;
   CDlg_Registry registry;
   registry.m_nMode = 0;
-  shot.TakeModal(registry, ShowFound);
+  shot.TakeModal(registry, [&shot](CDialog& shown) {
+    ShowFound(shown);
+    shot.Take(&shown);
+    shown.GetDlgItem(IDC_REG_PAYMENT_LIST)->SetFocus();
+  });
 }
 
 void TakePicker(ScreenShot& shot) {
@@ -193,12 +198,19 @@ void ShowPaymentProps(ScreenShot& shot, bool service) {
   PaymentRecord payment = ScreenPayment();
   CDlg_PaymentProps props;
   props.p_pl = &payment;
-  shot.TakeModal(props, [service](CDialog& shown) {
+  shot.TakeModal(props, [service, &shot](CDialog& shown) {
     shown.SetDlgItemText(IDC_PP_PLACE, "муниципальное образование городской округ город Нижний Новгород");
     shown.SetDlgItemText(IDC_PP_P_PLACE, "муниципальное образование городской округ город Нижний Новгород");
     shown.SetDlgItemText(IDC_PP_U_PLACE, "НЕ ОПРЕДЕЛЕНО!");
     shown.SetDlgItemText(IDC_PP_MARK_LABEL, "НЕ УТВЕРЖДЕНО");
-    if (!service) return;
+    if (!service) {
+      // As it opens, then with the payer's name, a read-only box, reached by the keyboard.
+      shot.Take(&shown);
+      shown.GetDlgItem(IDC_PP_NAME)->SetFocus();
+      WinTestDriver::PressKey(&shown, VK_TAB);
+      WinTestDriver::PressKey(&shown, VK_TAB, true);
+      return;
+    }
     for (int id : {IDC_PP_TO_REQUEST, IDC_PP_CONFIRM, IDC_PP_REFUND, IDC_PP_NOTICE_TO_REQUEST, IDC_PP_CHANGE_SUM})
       shown.GetDlgItem(id)->ShowWindow(SW_SHOW);
   });

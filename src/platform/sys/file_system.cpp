@@ -189,8 +189,16 @@ const char* Digits(const char* p, long* value) {
   return p == start ? nullptr : p;
 }
 
+constexpr char kTempEnd[] = ".tmp";
+
+// A name a file of a folder can have: not empty, not "." or "..", no slash in it.
+bool PlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
 // Where a temporary name names the file it is to replace: just after its counter, behind
-// "~" (".~vorun<machine>_<pid>_<n>~<name>.tmp"); null for a temporary name without one.
+// "~" (".~vorun<machine>_<pid>_<n>~<name>.tmp"); null for a temporary name without one,
+// and for one whose replaced name is no plain file name (another workstation's "." or "..").
 const char* ReplacedPart(const char* name) {
   const size_t prefix = sizeof kTempPrefix - 1;
   if (std::strncmp(name, kTempPrefix, prefix) != 0) return nullptr;
@@ -202,7 +210,11 @@ const char* ReplacedPart(const char* name) {
       while (digits > name + prefix && digits[-1] >= '0' && digits[-1] <= '9') --digits;
       if (digits == p || digits == name + prefix || digits[-1] != '_') break;
       p = digits - 1;
-      if (run == 1) return tilde + 1;
+      if (run < 1) continue;
+      const std::string_view replaced(tilde + 1);
+      const size_t end = sizeof kTempEnd - 1;
+      if (!replaced.ends_with(kTempEnd) || !PlainFileName(replaced.substr(0, replaced.size() - end))) return nullptr;
+      return tilde + 1;
     }
   }
   return nullptr;
@@ -217,8 +229,8 @@ long TempFileProgram(const char* name, const std::string& identity) {
   long pid = 0, counter = 0;
   const char* p = Digits(name + prefix + identity.size() + 1, &pid);
   if (!p || *p != '_' || !(p = Digits(p + 1, &counter))) return 0;
-  if (*p == '~') p = ReplacedPart(name) == p + 1 ? p + std::strlen(p) - 4 : nullptr;
-  return p && std::strcmp(p, ".tmp") == 0 ? pid : 0;
+  if (*p == '~') p = ReplacedPart(name) == p + 1 ? p + std::strlen(p) - (sizeof kTempEnd - 1) : nullptr;
+  return p && std::strcmp(p, kTempEnd) == 0 ? pid : 0;
 }
 
 // Whether the folder of the native path, listed now, holds the file, which its client
@@ -258,14 +270,20 @@ bool LookAgain(const std::string& native, int error, int attempt, std::chrono::s
   return true;
 }
 
+// A whole-file read that met a file changing under it is made this many times at most.
+constexpr int kChangedReads = 20;
+
 // Tries `once` (a call that fails with errno set) until it succeeds, or fails for good
-// (LookAgain of the path native() gives).
+// (LookAgain of the path native() gives); a read that found its file changing (EAGAIN)
+// is made again at once, a few times.
 template <class Once, class Native>
 bool TryWhilePlaced(Once once, Native native) {
   const auto until = std::chrono::steady_clock::now() + kClientFaultWait;
+  int changed = 0;
   for (int attempt = 0;; ++attempt) {
     if (once()) return true;
     const int error = errno;
+    if (error == EAGAIN && ++changed < kChangedReads) continue;
     if (!LookAgain(native(), error, attempt, until)) {
       errno = error;
       return false;
@@ -348,6 +366,33 @@ void LogFileFault(const char* what, const std::string& path, int error) {
   std::fprintf(stderr, "vorun: %s %s: %s\n", what, path.c_str(), std::strerror(error));
 }
 
+// The check of the writes under the program's locks, once installed.
+std::atomic<bool (*)(const std::string&)> g_guardAllows{nullptr};
+std::atomic<void (*)()> g_guardSay{nullptr};
+
+// Whether the guard lets a write put a file in place at the native path, or take the one
+// there away; a refusal leaves errno ENOLCK.
+bool GuardAllows(const std::string& native) {
+  const auto allows = g_guardAllows.load(std::memory_order_acquire);
+  if (!allows || allows(native)) return true;
+  errno = ENOLCK;
+  return false;
+}
+
+// Tells the user of the writes the guard refused, errno kept.
+void SayRefusals() {
+  const int error = errno;
+  if (const auto say = g_guardSay.load(std::memory_order_acquire)) say();
+  errno = error;
+}
+
+// Whether the guard allows a move to take the file from its place and put it in another.
+bool GuardAllowsMove(const std::string& source, const std::string& target) {
+  if (GuardAllows(source) && GuardAllows(target)) return true;
+  SayRefusals();
+  return false;
+}
+
 // A file server refuses to rename over a file that another client has open (EBUSY, or
 // EACCES or EEXIST from another client). Readers hold a file only for the time of a read,
 // so the rename is tried again for about a second before the save is said to have failed.
@@ -387,6 +432,9 @@ class NewNameLock {
   NewNameLock(const NewNameLock&) = delete;
   NewNameLock& operator=(const NewNameLock&) = delete;
   bool Held() const { return held_; }
+  // Whether the lock in place still holds its holder's entry: one that paused past the
+  // lock's lease may have had it taken away by another, which then made names meanwhile.
+  bool StillOwn() const;
 
  private:
   bool TakeAwayLeft(const struct stat& now);
@@ -445,6 +493,11 @@ NewNameLock::~NewNameLock() {
   errno = error;
 }
 
+bool NewNameLock::StillOwn() const {
+  struct stat st;
+  return held_ && lstat((lock_ + "/" + holder_).c_str(), &st) == 0;
+}
+
 // Takes away the lock in place when its holder left it, or when it is a folder left empty by
 // a holder killed while it let the lock go; true when the lock may be tried again.
 bool NewNameLock::TakeAwayLeft(const struct stat& now) {
@@ -464,8 +517,10 @@ bool NewNameLock::TakeAwayLeft(const struct stat& now) {
 // replacing a file: by a rename that refuses a taken name; on a file system without that
 // rename, by a hard link; where links are refused too (a file server's share), by a
 // rename under the folder's lock of new names once the name is found free, as every
-// program makes new names there. False (errno set) leaves `to` as it was and `from` where
-// it was; so a file under a new name is always whole.
+// program makes new names there, and only while that lock is still this program's: one
+// lost meanwhile is taken anew and the name looked at again. False (errno set) leaves `to`
+// as it was and `from` where it was; so a file under a new name is always whole and never
+// replaces another.
 bool PlaceNew(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
@@ -477,13 +532,17 @@ bool PlaceNew(const std::string& from, const std::string& to) {
     return false;
   }
   if (!LinksRefused(errno)) return false;
-  NewNameLock lock(FolderOf(to));
-  if (!lock.Held()) return false;
-  if (Exists(to)) {
-    errno = EEXIST;
-    return false;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    NewNameLock lock(FolderOf(to));
+    if (!lock.Held()) return false;
+    if (Exists(to)) {
+      errno = EEXIST;
+      return false;
+    }
+    if (lock.StillOwn()) return RenameOver(from, to);
   }
-  return RenameOver(from, to);
+  errno = ENOLCK;
+  return false;
 }
 
 // Flushes the folder of a file just put in place (or leaves that to the thread's bulk
@@ -501,11 +560,13 @@ void FlushFolderOf(const std::string& target) {
 // with keepExisting only to a free name. A temporary file not written whole, or one that
 // cannot be put in place, is removed.
 bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
-  const bool placed = written && (keepExisting ? PlaceNew(temp, target) : RenameOver(temp, target));
+  const bool allowed = written && GuardAllows(target);
+  const bool placed = allowed && (keepExisting ? PlaceNew(temp, target) : RenameOver(temp, target));
   if (!placed) {
     const int error = errno;
     DeleteClosedFile(temp);
     errno = error;
+    if (written && !allowed) SayRefusals();
     return false;
   }
   NoteListedName(target, true);
@@ -553,13 +614,15 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
 // The innermost bulk run of the thread that puts its files in place together.
 thread_local BulkCommit* g_bulkCommit = nullptr;
 
-// Flushes a temporary file of a bulk run and renames it over its target; false leaves the
-// target as it was and removes the temporary file. The replaced file is held open over
-// the rename, so that it is freed after the folder is let go.
+// Flushes a temporary file of a bulk run and renames it over its target, once the guard
+// allows it; false leaves the target as it was and removes the temporary file. The
+// replaced file is held open over the rename, so that it is freed after the folder is
+// let go.
 bool FlushAndPlace(const std::string& temp, const std::string& target) {
   const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
   bool ok = fd >= 0 && fsync(fd) == 0;
   if (fd >= 0) close(fd);
+  ok = ok && GuardAllows(target);
   if (ok) {
     const int replaced = open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     ok = RenameOver(temp, target);
@@ -743,7 +806,18 @@ bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize = true) {
   const bool known = askSize && FreshStatOpen(fd, st);
   size_t expected = size;
   if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
-  const bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
+  bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
+  // A whole file read is what the file holds at the read's end too: a file written in its
+  // place meanwhile (as a server's own disk shows it while a share's client replaces it)
+  // reads cut or mixed, and is read again (EAGAIN). A file that gives no size (of /proc)
+  // reads as it reads.
+  if (ok && known && size == std::string::npos) {
+    const off_t before = st.st_size;
+    if (!FreshStatOpen(fd, st) || st.st_size != before || (static_cast<size_t>(st.st_size) != out.size() && before != 0)) {
+      ok = false;
+      errno = EAGAIN;
+    }
+  }
   const int error = errno;
   close(fd);
   if (!ok) out.clear();
@@ -782,18 +856,18 @@ bool Match(const char* p, const char* n) {
 
 std::string TempFilePath(const std::string& folder, const std::string& forName) {
   static std::atomic<unsigned> counter{0};
-  std::string path = folder + kTempPrefix + MachineIdentity() + "_" + std::to_string(OwnProcessId()) + "_" +
-                     std::to_string(counter++);
-  // A name too long to stand in another is left out: 255 bytes are the most a name holds.
-  if (!forName.empty() && forName.size() <= 160) path += "~" + forName;
-  return path + ".tmp";
+  std::string name =
+      kTempPrefix + MachineIdentity() + "_" + std::to_string(OwnProcessId()) + "_" + std::to_string(counter++);
+  // 255 bytes are the most a name holds: a replaced name that would pass them is left out.
+  const size_t end = sizeof kTempEnd - 1;
+  if (!forName.empty() && name.size() + 1 + forName.size() + end <= NAME_MAX) name += "~" + forName;
+  return folder + name + kTempEnd;
 }
 
 std::string ReplacedFileName(const char* name) {
   const char* replaced = ReplacedPart(name);
-  const size_t size = replaced ? std::strlen(replaced) : 0;
-  if (size <= 4 || std::strcmp(replaced + size - 4, ".tmp") != 0) return std::string();
-  return std::string(replaced, size - 4);
+  if (!replaced) return std::string();
+  return std::string(replaced, std::strlen(replaced) - (sizeof kTempEnd - 1));
 }
 
 int LocalTempFileProgram(const char* name) { return static_cast<int>(TempFileProgram(name, MachineIdentity())); }
@@ -977,6 +1051,7 @@ bool BulkCommit::Commit() {
   NoteListedNames(entries);
   // The files are in place: a folder that cannot be flushed is logged, not a failure.
   folders_.Flush();
+  if (!ok) SayRefusals();
   return ok;
 }
 
@@ -1069,8 +1144,17 @@ bool CreateFolderTree(const char* path) {
 
 bool RemoveFolder(const char* path) { return rmdir(NativePath(path).c_str()) == 0; }
 
+void SetPlaceGuard(PlaceGuard guard) {
+  g_guardSay.store(guard.say, std::memory_order_release);
+  g_guardAllows.store(guard.allows, std::memory_order_release);
+}
+
 bool DeleteFileAt(const char* path) {
   const std::string native = NativePath(path);
+  if (!GuardAllows(native)) {
+    SayRefusals();
+    return false;
+  }
   if (unlink(native.c_str()) != 0) return false;
   NoteListedName(native, false);
   return true;
@@ -1083,6 +1167,7 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
 bool MoveFileTo(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
+  if (!GuardAllowsMove(source, target)) return false;
   if (RenameOver(source, target)) {
     NoteListedName(source, false);
     NoteListedName(target, true);
@@ -1113,7 +1198,7 @@ bool MoveFileTo(const char* from, const char* to) {
 bool MoveFileNoReplace(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (!IsRegularFile(source) || IsLink(source)) return false;
+  if (!IsRegularFile(source) || IsLink(source) || !GuardAllowsMove(source, target)) return false;
   bool moved = PlaceNew(source, target);
   if (!moved && errno == EXDEV) {
     // Another file system: a whole copy takes the free name, then the file loses its old

@@ -98,6 +98,18 @@ class FileReplacement {
   std::string temp_, target_, named_;
 };
 
+// The check every write makes before it puts a file in place or takes one away (the
+// rename of a whole-file write or of a bulk run's commit, a move, a delete): `allows`
+// false refuses the write, errno ENOLCK, and nothing is changed. The program's locks
+// install it, so that a write under a lock is made only while the lock is still the
+// program's. `say` tells the user of the refusals, once after a write or a commit that met
+// one, on the writer's thread.
+struct PlaceGuard {
+  bool (*allows)(const std::string& nativePath) = nullptr;
+  void (*say)() = nullptr;
+};
+void SetPlaceGuard(PlaceGuard guard);
+
 // One folder; true when it exists afterwards.
 bool CreateFolder(const char* path);
 // The folder and every missing folder above it; true when it exists afterwards.

@@ -55,8 +55,8 @@ struct KeptListing {
   Clock::time_point usedAt;
   // The names as listed, in ListedOrder: a large folder is sorted once, not built as a tree.
   std::vector<ListedName> names;
-  // The names the program created since, merged into names when the listing is walked:
-  // each of a run of saves costs a tree insertion, not a move of the whole listing.
+  // The names the program created since, walked beside names: each of a run of saves
+  // costs a tree insertion, not a move of the whole listing.
   std::set<ListedName, ListedOrder> added;
 };
 
@@ -199,14 +199,6 @@ std::vector<ListedName>::iterator LowerBound(KeptListing& kept, const Key& key) 
 }
 
 // The names the program added, put among the listed ones.
-void MergeAdded(KeptListing& kept) {
-  if (kept.added.empty()) return;
-  const auto listed = static_cast<ptrdiff_t>(kept.names.size());
-  kept.names.insert(kept.names.end(), kept.added.begin(), kept.added.end());
-  std::inplace_merge(kept.names.begin(), kept.names.begin() + listed, kept.names.end(), ListedOrder());
-  kept.added.clear();
-}
-
 std::string LowestSpelling(KeptListing& kept, const std::string& folded) {
   const auto first = LowerBound(kept, folded);
   const auto extra = kept.added.lower_bound(folded);
@@ -247,9 +239,16 @@ bool ForEachListedName(const std::string& folder, const std::string& programPref
   std::lock_guard<std::mutex> lock(g_mutex);
   KeptListing* kept = CurrentListing(folder, false);
   if (!kept) return false;
-  MergeAdded(*kept);
-  for (auto it = LowerBound(*kept, folded); it != kept->names.end() && it->folded.starts_with(folded); ++it)
-    take(*it);
+  // The names listed and those the program created since, walked together in their order:
+  // only those that begin with the prefix are looked at.
+  auto listed = LowerBound(*kept, folded);
+  auto added = kept->added.lower_bound(folded);
+  const auto moreListed = [&] { return listed != kept->names.end() && listed->folded.starts_with(folded); };
+  const auto moreAdded = [&] { return added != kept->added.end() && added->folded.starts_with(folded); };
+  while (moreListed() || moreAdded()) {
+    if (!moreAdded() || (moreListed() && ListedOrder()(*listed, *added))) take(*listed++);
+    else take(*added++);
+  }
   return true;
 }
 

@@ -1,9 +1,16 @@
 #include "platform/sys/mount_locks.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <deque>
 #include <mutex>
 #include <sstream>
 #include <string_view>
@@ -13,6 +20,7 @@
 #include <vector>
 
 #include "platform/sys/file_system.h"
+#include "platform/sys/system_info.h"
 
 namespace {
 
@@ -67,12 +75,15 @@ std::vector<Mount> ReadTable(const std::string& mountinfo) {
 }
 
 // The mount over `over` at the point, followed up the mounts made over it in turn; `over`
-// itself when none was made there.
+// itself when none was made there. Mounts at one point that cover one another in a ring
+// (a mount id listed twice) give none: the walk takes at most one step a mount.
 const Mount* Covering(const std::vector<Mount>& mounts, const Mount* over, const std::string& point) {
+  size_t steps = 0;
   for (bool found = true; found;) {
     found = false;
     for (const Mount& m : mounts)
       if (m.parent == over->id && m.point == point && &m != over) {
+        if (++steps > mounts.size()) return nullptr;
         over = &m;
         found = true;
       }
@@ -80,28 +91,41 @@ const Mount* Covering(const std::vector<Mount>& mounts, const Mount* over, const
   return over;
 }
 
-bool Fuse(std::string_view type) { return type == "fuse" || type.starts_with("fuse."); }
+// The file systems of a machine's own disks and memory, which every program of the machine
+// sees alike: byte-range locks reach them all, and a look at a name sees it as it is. A
+// FUSE file system of a disk of the machine ("fuseblk": NTFS, exFAT) is one.
+bool KnownLocal(std::string_view type) {
+  static constexpr std::string_view kLocal[] = {
+      "ext2",  "ext3",  "ext4",   "xfs",  "btrfs",   "zfs",     "f2fs",     "jfs", "reiserfs", "bcachefs",
+      "nilfs2", "tmpfs", "ramfs", "overlay", "vfat", "msdos", "exfat", "ntfs", "ntfs3", "hfs", "hfsplus", "udf",
+      "iso9660", "squashfs", "erofs", "fuseblk"};
+  return std::find(std::begin(kLocal), std::end(kLocal), type) != std::end(kLocal);
+}
 
-// The type and option of a mount that keeps byte-range locks to its client, or empty: a
-// FUSE client (those over SFTP, over SMB through libsmbclient and of the desktop's virtual
-// file system take no lock to the server), an SMB mount with "nobrl", an NFS mount that
-// keeps its locks local.
+// The kernel's clients of SMB and NFS, which ask the server for exclusive creates and, unless
+// told to keep them local, for byte-range locks.
+bool KernelShareClient(std::string_view type) {
+  return type == "cifs" || type == "smb3" || type == "nfs" || type == "nfs4";
+}
+
+// The type and option of a mount that keeps byte-range locks to its client, or empty for
+// one known to pass them between machines: a local file system, the kernel's SMB client
+// without "nobrl", its NFS client without "nolock" or a local "local_lock". Any other type
+// (a FUSE client, 9p, AFS, a type not known at all) is taken to keep them.
 std::string LocalLocks(const FolderFileSystem& system) {
   const std::string& type = system.type;
-  if (Fuse(type)) return type;
-  if ((type == "cifs" || type == "smb3") && HasOption(system.options, "nobrl")) return type + " nobrl";
+  if (KnownLocal(type)) return std::string();
+  if (type == "cifs" || type == "smb3") return HasOption(system.options, "nobrl") ? type + " nobrl" : std::string();
   if (type == "nfs" || type == "nfs4") {
     for (const char* option : {"nolock", "local_lock=posix", "local_lock=all"})
       if (HasOption(system.options, option)) return type + " " + option;
+    return std::string();
   }
-  return std::string();
+  return type;
 }
 
-bool Networked(std::string_view type) {
-  static constexpr std::string_view kNetworked[] = {"cifs", "smb3", "smbfs",     "nfs",    "nfs4",  "9p",  "ceph",
-                                                    "afs",  "glusterfs", "lustre", "ncpfs", "coda", "davfs"};
-  return Fuse(type) || std::find(std::begin(kNetworked), std::end(kNetworked), type) != std::end(kNetworked);
-}
+// Whether it is a file server's share: any type but a local one's.
+bool Networked(std::string_view type) { return !type.empty() && !KnownLocal(type); }
 
 // Folders' paths as keys that a view of a path finds without a copy of it.
 struct PathHash {
@@ -109,19 +133,52 @@ struct PathHash {
   size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
 };
 
+// Whether the mount table changed since the last look: /proc/self/mountinfo tells it to a
+// poll of a descriptor kept open on it. Looked at once in a while, so that the judgments
+// of the folders, asked for at every header read, cost nothing more.
+bool MountTableChanged() {
+  static std::atomic<int64_t> nextLook{0};
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  const int64_t ms = static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  int64_t due = nextLook.load(std::memory_order_relaxed);
+  if (ms < due || !nextLook.compare_exchange_strong(due, ms + 50)) return false;
+  // One look at a time; a forked process opens a descriptor of its own, whose looks are
+  // not its parent's.
+  static std::mutex mutex;
+  static int table = -1;
+  static pid_t opener = 0;
+  std::lock_guard<std::mutex> hold(mutex);
+  if (opener != OwnProcessId()) {
+    if (table >= 0) close(table);
+    table = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    const bool first = opener == 0;
+    opener = OwnProcessId();
+    if (!first) return true;
+  }
+  if (table < 0) return false;
+  struct pollfd watch = {table, POLLPRI, 0};
+  return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR)) != 0;
+}
+
 // The file system of a folder as this program's mounts give it, each folder read once
-// (every header read asks for its folder). The folder is a path as on disk or, where
+// (every header read asks for its folder), and again once the mount table has changed (a
+// share mounted over the data folder since). The folder is a path as on disk or, where
 // asOnDisk is false, as the program spells it; it is judged without the table's lock
 // held: finding its spelling on disk may look up a folder above it. A folder of no known
-// file system gets one without a type.
+// file system gets one without a type. The judgments handed out stay where they are for
+// the program's life: a folder judged again gets a new one.
 const FolderFileSystem& OwnFileSystemOf(std::string_view folder, bool asOnDisk = false) {
   static const FolderFileSystem kNone;
   static std::mutex mutex;
-  static std::unordered_map<std::string, FolderFileSystem, PathHash, std::equal_to<>> judged;
+  static std::deque<FolderFileSystem> kept;
+  static std::unordered_map<std::string, const FolderFileSystem*, PathHash, std::equal_to<>> judged;
+  const bool changed = MountTableChanged();
   {
     std::lock_guard<std::mutex> hold(mutex);
+    if (changed) judged.clear();
     const auto found = judged.find(folder);
-    if (found != judged.end()) return found->second;  // entries stay where they are
+    if (found != judged.end()) return *found->second;
   }
   // A folder that is not there has no file system: the table is not read for it.
   const std::string path(folder);
@@ -132,7 +189,11 @@ const FolderFileSystem& OwnFileSystemOf(std::string_view folder, bool asOnDisk =
   FolderFileSystem system = SystemAt(mountinfo, real);
   if (system.type.empty()) return kNone;
   std::lock_guard<std::mutex> hold(mutex);
-  return judged.emplace(path, std::move(system)).first->second;
+  const auto found = judged.find(folder);
+  if (found != judged.end()) return *found->second;
+  const FolderFileSystem& made = kept.emplace_back(std::move(system));
+  judged.emplace(path, &made);
+  return made;
 }
 
 }  // namespace
@@ -152,9 +213,9 @@ FolderFileSystem SystemAt(const std::string& mountinfo, const std::string& path)
   for (const Mount& m : mounts)
     if (!holder && m.point == "/" && (m.parent == m.id || !ids.count(m.parent))) holder = &m;
   if (!holder) return FolderFileSystem();
-  holder = Covering(mounts, holder, "/");
-  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
-    holder = Covering(mounts, holder, path.substr(0, end));
+  for (size_t end = 0;; end = path.find('/', end + 1)) {
+    holder = Covering(mounts, holder, end == 0 ? std::string("/") : path.substr(0, end));
+    if (!holder) return FolderFileSystem{kNoKnownType, ""};
     if (end == std::string::npos) return holder->system;
   }
 }
@@ -182,12 +243,9 @@ bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::tim
   return true;
 }
 
-bool OnLocalDisk(const char* folder) {
-  const std::string& type = OwnFileSystemOf(folder).type;
-  return !type.empty() && !Networked(type);
-}
+bool OnLocalDisk(const char* folder) { return KnownLocal(OwnFileSystemOf(folder).type); }
 
 bool CreatesExclusively(const char* folder) {
   const std::string& type = OwnFileSystemOf(folder).type;
-  return !type.empty() && !Fuse(type);
+  return KnownLocal(type) || KernelShareClient(type);
 }

@@ -13,6 +13,9 @@ struct FolderFileSystem {
   std::string type;     // "ext4", "cifs", "fuse.smbnetfs"; empty when no mount holds the folder
   std::string options;  // the mount's options and its file system's, comma-separated
 };
+// The type of a folder whose mounts the table does not tell apart (mounts at one point
+// that cover one another in a ring): no type known, so judged as a share is.
+inline constexpr char kNoKnownType[] = "?";
 
 // The file system of the mount that holds the folder, as the mount table (the text of
 // /proc/self/mountinfo) gives it: from the root mount down the folder's path, at each
@@ -23,17 +26,19 @@ FolderFileSystem FileSystemOf(const std::string& mountinfo, const char* folder);
 FolderFileSystem SystemAt(const std::string& mountinfo, const std::string& path);
 
 // The file system under the folder (its type, with the mount option that keeps the locks
-// local: "fuse.sshfs", "cifs nobrl") when it keeps byte-range locks to its client; empty
-// for any other, and for a folder that does not exist.
+// local: "fuse.sshfs", "cifs nobrl", "9p") when it is not known to pass byte-range locks
+// between machines; empty for one that is (a local file system, the kernel's SMB client
+// without "nobrl", its NFS client without "nolock" or a local "local_lock"), and for a
+// folder that does not exist.
 std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folder);
 
-// For this program's own mounts, each folder judged once. Whether the byte-range locks
-// taken on its files are seen by the programs of other machines (a local disk, an SMB
-// mount of the kernel without "nobrl", NFS with its lock service); false where that is
-// not known.
+// For this program's own mounts, each folder judged once, and again once the mount table
+// has changed. Whether the byte-range locks taken on its files are seen by the programs of
+// other machines (a local disk, an SMB mount of the kernel without "nobrl", NFS with its
+// lock service); false where that is not known.
 bool LocksReachOtherMachines(const char* folder);
-// Whether it lies on a file server's share: a network file system or a FUSE client. The
-// folder may be given as on disk or as the program spells it.
+// Whether it lies on a file server's share: on any file system but a local one of a known
+// type. The folder may be given as on disk or as the program spells it.
 bool FolderOnShare(std::string_view folder);
 // A share's client may fail any call with EIO for a moment (smbnetfs fails every call on
 // its mount for a second or more after one of its requests went wrong): whether a call on
@@ -51,7 +56,7 @@ constexpr std::chrono::seconds kClientFaultWait{5};
 // a look at a name sees it as it is that moment, not as a share's client kept it.
 bool OnLocalDisk(const char* folder);
 // Whether an exclusive create of a file in it (O_CREAT|O_EXCL) is exclusive among all the
-// machines that mount it: not for a FUSE client (smbnetfs creates a file that is there
-// without a word), nor where the file system is not known; an exclusive mkdir is
-// exclusive everywhere.
+// machines that mount it: on a local disk and through the kernel's SMB and NFS clients;
+// not for a FUSE client (smbnetfs creates a file that is there without a word), nor where
+// the file system is not known. An exclusive mkdir is exclusive everywhere.
 bool CreatesExclusively(const char* folder);

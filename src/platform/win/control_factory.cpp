@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -62,10 +63,29 @@ class WrappingButton : public Base {
     option.rect = QRect(0, (this->height() - h) / 2, w, h);
     painter.drawPrimitive(kCheck ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, option);
     const QRect text(w + spacing, 0, this->width() - w - spacing, this->height());
-    style->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                        this->palette(), this->isEnabled(), this->text(), QPalette::WindowText);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    style->drawItemText(&painter, text, flags, this->palette(), this->isEnabled(), this->text(), QPalette::WindowText);
+    if (this->hasFocus()) {
+      const QRect words = this->fontMetrics().boundingRect(text, flags, this->text());
+      PaintFocusFrame(painter, words.adjusted(-1, 0, 1, 1) & this->rect());
+    }
   }
   bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+// The push button shows the focus with the platform's dotted frame inside its edges, also
+// the default button, whose edge alone looks the same focused or not.
+class PushButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    PaintFocusFrame(painter, rect().adjusted(3, 3, -3, -3));
+  }
 };
 
 QWidget* CreateButton(DWORD style, QWidget* parent) {
@@ -104,7 +124,7 @@ QWidget* CreateButton(DWORD style, QWidget* parent) {
       return radio;
     }
     default: {
-      auto* button = new QPushButton(parent);
+      auto* button = new PushButtonWidget(parent);
       // The flat look: a one-pixel frame instead of the raised edge.
       if (style & BS_FLAT)
         button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(shadow); background: palette(button); }"
@@ -346,9 +366,13 @@ bool IsKnownWindowClass(const CString& className) {
 QWidget* CreateControlWidget(const CString& className, DWORD style, QWidget* parent) {
   const ControlClass* kind = FindControlClass(className);
   QWidget* widget = kind ? kind->createWidget(style, parent) : new WindowWidget(parent);
+  // Tab stops only at a control of WS_TABSTOP, as on the platform (a click still gives the
+  // others the focus); a radio button without it is reached as one of its group.
   if (style & WS_TABSTOP) widget->setFocusPolicy(Qt::StrongFocus);
   else if (qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget) || qobject_cast<QProgressBar*>(widget))
     widget->setFocusPolicy(Qt::NoFocus);
+  else if (widget->focusPolicy() & Qt::TabFocus && !qobject_cast<QRadioButton*>(widget))
+    widget->setFocusPolicy(Qt::ClickFocus);
   return widget;
 }
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <cstring>
@@ -206,8 +207,10 @@ void ListModel::RefreshRows(int first, int last) {
   emit dataChanged(index(first, 0), index(last, static_cast<int>(columns.size()) - 1));
 }
 
-ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent), model_(new ListModel(this)) {
+ListViewWidget::ListViewWidget(DWORD style, QWidget* parent)
+    : QTableView(parent), showSelectionAlways_(style & LVS_SHOWSELALWAYS), model_(new ListModel(this)) {
   model_->ownerData = style & LVS_OWNERDATA;
+  ShowSelectionColours(false);
   setModel(model_);
   setHorizontalHeader(new ListHeader(this));
   verticalHeader()->hide();
@@ -241,6 +244,43 @@ ListViewWidget::ListViewWidget(DWORD style, QWidget* parent) : QTableView(parent
             if (before.isValid()) SendItemChanged(before.row(), LVIS_FOCUSED | selected(before.row()), selected(before.row()));
             if (now.isValid()) SendItemChanged(now.row(), selected(now.row()), LVIS_FOCUSED | selected(now.row()));
           });
+}
+
+void ListViewWidget::ShowSelectionColours(bool focused) {
+  QPalette colours = palette();
+  QColor back = QColorOf(GetSysColor(COLOR_HIGHLIGHT)), text = QColorOf(GetSysColor(COLOR_HIGHLIGHTTEXT));
+  if (!focused) {
+    back = showSelectionAlways_ ? QColorOf(GetSysColor(COLOR_BTNFACE)).darker(112) : colours.color(QPalette::Base);
+    text = colours.color(QPalette::Text);
+  }
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, back);
+    colours.setColor(group, QPalette::HighlightedText, text);
+  }
+  setPalette(colours);
+}
+
+void ListViewWidget::focusInEvent(QFocusEvent* event) {
+  ShowSelectionColours(true);
+  QTableView::focusInEvent(event);
+  viewport()->update();
+}
+
+void ListViewWidget::focusOutEvent(QFocusEvent* event) {
+  ShowSelectionColours(false);
+  QTableView::focusOutEvent(event);
+  viewport()->update();
+}
+
+void ListViewWidget::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(viewport());
+  const int rows = model_->rowCount();
+  const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+  const QRect frame = rows ? QRect(-horizontalOffset(), rowViewportPosition(row), horizontalHeader()->length(), rowHeight(row))
+                           : viewport()->rect().adjusted(1, 1, -1, -1);
+  PaintFocusFrame(painter, frame);
 }
 
 void ListViewWidget::SetExtendedStyle(DWORD style) {
@@ -299,7 +339,28 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
 
 // ---- tab control -----------------------------------------------------------------
 
-TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)), style_(style) {
+namespace {
+
+// The row of tabs, each as high as the platform's for the control's font (its text with
+// two pixels above and three below), so that a page laid out for the platform's page
+// area has that room: the style's own tabs are higher.
+class TabRow : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    const int across = fontMetrics().height() + 5;
+    if (shape() == QTabBar::RoundedWest || shape() == QTabBar::RoundedEast) size.setWidth(across);
+    else size.setHeight(across);
+    return size;
+  }
+};
+
+}  // namespace
+
+TabWidget::TabWidget(DWORD style, QWidget* parent) : QWidget(parent), bar_(new TabRow(this)), style_(style) {
   bar_->setFocusPolicy(Qt::NoFocus);
   // With WS_TABSTOP the control takes the focus, and the arrow keys choose the tabs.
   setFocusPolicy(style & WS_TABSTOP ? Qt::TabFocus : Qt::NoFocus);

@@ -84,6 +84,10 @@ class ListModel : public QAbstractTableModel {
   bool checkBoxes_ = false;
 };
 
+// The report list view. As the platform's, it shows where the focus is: with it, the
+// chosen rows in the highlight colours and the focused row in a dotted frame (the list's
+// first row, or its inside when it has none); without it, the chosen rows in grey with
+// LVS_SHOWSELALWAYS, else as the others.
 class ListViewWidget : public QTableView {
  public:
   ListViewWidget(DWORD style, QWidget* parent);
@@ -95,8 +99,13 @@ class ListViewWidget : public QTableView {
 
  protected:
   bool viewportEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void ShowSelectionColours(bool focused);
+  bool showSelectionAlways_;
   void SendItemChanged(int row, UINT oldState, UINT newState);
   void SendClick(int code, QPoint point);
   ListModel* model_;

@@ -294,18 +294,23 @@ BOOL CDC::DrawFrameControl(RECT* rect, UINT type, UINT state) {
 void CDC::DrawFocusRect(const RECT* rect) {
   if (!surface_->painter || !rect) return;
   CRect r(*rect);
-  surface_->painter->save();
-  surface_->painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  QColor white(255, 255, 255);
-  for (int x = r.left; x < r.right; x += 2) {
-    surface_->painter->fillRect(QRect(x, r.top, 1, 1), white);
-    surface_->painter->fillRect(QRect(x, r.bottom - 1, 1, 1), white);
+  PaintFocusFrame(*surface_->painter, QRect(r.left, r.top, r.Width(), r.Height()));
+}
+
+void PaintFocusFrame(QPainter& painter, const QRect& r) {
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  const QColor white(255, 255, 255);
+  const int right = r.left() + r.width(), bottom = r.top() + r.height();
+  for (int x = r.left(); x < right; x += 2) {
+    painter.fillRect(QRect(x, r.top(), 1, 1), white);
+    painter.fillRect(QRect(x, bottom - 1, 1, 1), white);
   }
-  for (int y = r.top + 2; y < r.bottom - 1; y += 2) {
-    surface_->painter->fillRect(QRect(r.left, y, 1, 1), white);
-    surface_->painter->fillRect(QRect(r.right - 1, y, 1, 1), white);
+  for (int y = r.top() + 2; y < bottom - 1; y += 2) {
+    painter.fillRect(QRect(r.left(), y, 1, 1), white);
+    painter.fillRect(QRect(right - 1, y, 1, 1), white);
   }
-  surface_->painter->restore();
+  painter.restore();
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom) {

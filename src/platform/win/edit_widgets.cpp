@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -69,6 +70,26 @@ QString MemoWidget::Fitting(const QString& text) const {
   for (; n < text.size() && room > 0; ++n) room -= text[n] == QLatin1Char('\n') ? 2 : 1;
   if (room < 0) --n;  // a line break that does not fit whole
   return text.left(std::max(n, 0));
+}
+
+void MemoWidget::focusInEvent(QFocusEvent* event) {
+  if (isReadOnly()) {
+    // Qt hides a read-only box's caret; the keys that move it still read the text.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) selectAll();
+  }
+  QPlainTextEdit::focusInEvent(event);
+}
+
+void MemoWidget::focusOutEvent(QFocusEvent* event) {
+  // The text chosen as Tab came shows no more once the focus has gone on.
+  const Qt::FocusReason reason = event->reason();
+  if (isReadOnly() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+  }
+  QPlainTextEdit::focusOutEvent(event);
 }
 
 void MemoWidget::keyPressEvent(QKeyEvent* event) {

@@ -29,7 +29,8 @@ class LineEditWidget : public QLineEdit {
 };
 
 // The multi-line edit; its length counts a line break as the two characters the program
-// reads ("\r\n").
+// reads ("\r\n"). A read-only one shows the focus as the platform's does: its caret, and
+// its text chosen whole while Tab has brought the focus there.
 class MemoWidget : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
@@ -38,6 +39,8 @@ class MemoWidget : public QPlainTextEdit {
   int Limit() const { return limit_; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "platform/text/cstring.h"
 #include "platform/win/win_types.h"
@@ -43,6 +44,18 @@ uint64_t WindowSerial(const CWnd* wnd);
 // turns Qt's events into the windows' messages.
 void EnsureApplication();
 
+// The widgets of one of the layer's own classes under the parent, in Qt's order. Those
+// classes have no meta-object of their own, so that Qt's lookups by class (findChildren,
+// findChild, qobject_cast) would take any widget of their Qt base for them: they are
+// found by their C++ type.
+template <class T>
+std::vector<T*> ChildrenOfType(const QWidget* parent) {
+  std::vector<T*> found;
+  for (QWidget* child : parent->findChildren<QWidget*>())
+    if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+  return found;
+}
+
 // Text of a widget as the platform's window text.
 void SetWidgetText(QWidget* widget, const CString& text);
 CString GetWidgetText(const QWidget* widget);
@@ -52,6 +65,11 @@ int CompareForSort(const CString& a, const CString& b);
 
 // The Qt font for a dialog font of the program's templates.
 QFont DialogFont(const char* face, int points);
+
+// The platform's focus rectangle: a dotted frame inverting what lies under it, so that
+// it shows on a highlighted row as on a button's face (dc.cpp).
+class QPainter;
+void PaintFocusFrame(QPainter& painter, const QRect& rect);
 
 // The drawing objects' Qt side (gdi_objects.cpp, dc.cpp).
 inline QColor QColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

@@ -121,6 +121,14 @@ void CollectClipped(CWnd* window, std::vector<CString>& found) {
     if (!widget || widget->isHidden()) continue;
     TextFit fit;
     const QSize shown = ShownPart(*widget);
+    // A control that its windows' edges cut is not seen whole, whatever its text.
+    if (!shown.isEmpty() && shown != widget->size() && !widget->isWindow()) {
+      CString text, line;
+      child->GetWindowText(text);
+      line.Format("id %d \"%s\": cut by its window, shows %dx%d of %dx%d", child->GetDlgCtrlID(),
+                  static_cast<const char*>(text), shown.width(), shown.height(), widget->width(), widget->height());
+      found.push_back(line);
+    }
     const bool check = FitOf(widget, fit) && !shown.isEmpty();
     if (check) fit.room -= widget->size() - shown;
     if (check && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height())) {
@@ -214,21 +222,31 @@ ScreenShot::ScreenShot(std::string name, std::string folder) : name_(std::move(n
 bool ScreenShot::Take(CWnd* window) {
   if (!IsWindow(window)) return false;
   WinTestDriver::Pump();
+  const size_t number = pictures.size();
+  pictures.push_back(PictureName(number));
+  if (visit) {
+    visit(window, number);
+    return true;
+  }
   std::vector<CString> found = FindClippedTexts(window);
   clipped.insert(clipped.end(), found.begin(), found.end());
   QPixmap client = window->GetWidget()->grab();
-  std::string file = name_;
-  if (!pictures.empty()) file += "_" + std::to_string(pictures.size() + 1);
-  file += ".png";
-  pictures.push_back(file);
   if (folder_.empty()) return true;
   QImage image = screen_registry::HasCaption(window) ? screen_registry::Decorate(window, client) : client.toImage();
-  return image.save(QString::fromStdString(folder_ + "/" + file), "PNG");
+  return image.save(QString::fromStdString(folder_ + "/" + pictures.back()), "PNG");
+}
+
+std::string ScreenShot::PictureName(size_t number) const {
+  return name_ + (number ? "_" + std::to_string(number + 1) : "") + ".png";
 }
 
 bool ScreenShot::TakeModal(CDialog& dialog, const std::function<void(CDialog&)>& prepare) {
   auto* driver = dynamic_cast<WinTestDriver*>(GetUiHooks());
   if (!driver) return false;
+  if (wants && !wants(pictures.size())) {
+    pictures.push_back(PictureName(pictures.size()));
+    return true;
+  }
   bool saved = false;
   driver->OnModal(dialog.GetTemplateId(), [&](CDialog& shown) {
     if (prepare) prepare(shown);

@@ -3,7 +3,8 @@
 // example contents. The screens program draws every registered window (a top-level
 // window with its caption bar and frame) into a PNG, and lists every static, button,
 // check box, radio button and group box whose text does not fit the part of its
-// rectangle that its windows show, and every edit with a text that is not shown whole. Texts that callers set at run time are drawn too: a
+// rectangle that its windows show, every edit with a text that is not shown whole, and
+// every control that its windows' edges cut. Texts that callers set at run time are drawn too: a
 // caller registers a screen of the window with the longest text it sets, and the pages
 // are drawn at the smallest size their host gives them.
 
@@ -29,11 +30,17 @@ class ScreenShot {
   bool TakeModal(CDialog& dialog, const std::function<void(CDialog&)>& prepare = {});
 
   const std::string& Name() const { return name_; }
+  // The key sweep's: Take hands each window to it, with the window's number in the
+  // screen, in place of drawing it; TakeModal runs no dialog whose number it does not want.
+  std::function<void(CWnd*, size_t)> visit;
+  std::function<bool(size_t)> wants;
   // The pictures written, and the texts found not to fit ("id 1057 "...": needs 190x40, has 187x30").
   std::vector<std::string> pictures;
   std::vector<CString> clipped;
 
  private:
+  // "name.png", then "name_2.png" ...
+  std::string PictureName(size_t number) const;
   std::string name_;
   std::string folder_;
 };
@@ -77,6 +84,6 @@ std::vector<RegisteredScreen> RegisteredScreens();
 
 // The window's statics, buttons, check boxes, radio buttons and group boxes (and those of
 // its child windows) whose text does not fit their rectangle in their font, or the part
-// of it within their windows' edges; and its edits with a text that lie partly beyond
-// those edges or are lower than a line.
+// of it within their windows' edges; its edits with a text that lie partly beyond those
+// edges or are lower than a line; and every control that those edges cut.
 std::vector<CString> FindClippedTexts(CWnd* window);

@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -85,10 +87,34 @@ Qt::Key QtKeyOf(unsigned vk) {
     case VK_RIGHT: return Qt::Key_Right;
     case VK_DOWN: return Qt::Key_Down;
     case VK_DELETE: return Qt::Key_Delete;
+    case VK_APPS: return Qt::Key_Menu;
     default: break;
   }
   if (vk >= VK_F1 && vk <= VK_F1 + 23) return static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(vk - VK_F1));
   return static_cast<Qt::Key>(vk);
+}
+
+Qt::KeyboardModifiers ModifiersOf(bool shift, bool ctrl, bool alt) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (shift) modifiers |= Qt::ShiftModifier;
+  if (ctrl) modifiers |= Qt::ControlModifier;
+  if (alt) modifiers |= Qt::AltModifier;
+  return modifiers;
+}
+
+// The character a key types, as the window system gives it with the key: none with Ctrl.
+QString TextOfKey(unsigned vk, bool shift, bool ctrl) {
+  if (ctrl) return QString();
+  switch (vk) {
+    case VK_RETURN: return QStringLiteral("\r");
+    case VK_ESCAPE: return QString(QChar(27));
+    case VK_TAB: return QStringLiteral("\t");
+    case VK_SPACE: return QStringLiteral(" ");
+    default: break;
+  }
+  const QChar letter(static_cast<char16_t>(vk));
+  const bool isLetter = (vk >= 'A' && vk <= 'Z') || (vk >= 0x410 && vk <= 0x42F) || vk == 0x401;
+  return isLetter ? QString(shift ? letter : letter.toLower()) : QString();
 }
 
 }  // namespace
@@ -237,26 +263,31 @@ void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift, bool
   Qt::Key key = QtKeyOf(virtualKey);
   QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
   if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-  if (shift) modifiers |= Qt::ShiftModifier;
-  if (ctrl) modifiers |= Qt::ControlModifier;
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QKeyEvent press(QEvent::KeyPress, key, ModifiersOf(shift, ctrl, false), text);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   PressAndRelease(window, press, release);
 }
 
-void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey) {
+void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey, bool shift, bool ctrl, bool alt) {
   QWidget* top = window->GetWidget()->window();
   QWindow* handle = top->windowHandle();
   if (!handle) return;
-  // The user first brings the window to the front, as a click on it does.
-  top->activateWindow();
-  QApplication::processEvents();
-  const Qt::Key key = QtKeyOf(virtualKey);
-  const QString text = virtualKey == VK_RETURN ? QStringLiteral("\r") : virtualKey == VK_ESCAPE ? QString(QChar(27)) : QString();
-  qt_handleKeyEvent(handle, QEvent::KeyPress, key, Qt::NoModifier, text);
+  // The user first brings the window to the front, as a click on it does, and types once
+  // it has the keyboard: on a real display the window system says so a moment later.
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != handle && waited.elapsed() < 2000) {
+    top->activateWindow();
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (QGuiApplication::focusWindow() != handle) QThread::msleep(5);
+  }
+  Qt::Key key = QtKeyOf(virtualKey);
+  if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
+  const Qt::KeyboardModifiers modifiers = ModifiersOf(shift, ctrl, alt);
+  const QString text = TextOfKey(virtualKey, shift, ctrl);
+  qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers, text);
   if (IsWindow(window) && window->GetWidget()->window()->windowHandle() == handle)
-    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, Qt::NoModifier, text);
+    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers, text);
 }
 
 void WinTestDriver::Mouse(CWnd* window, UINT message, int x, int y) {

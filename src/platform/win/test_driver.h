@@ -85,9 +85,11 @@ class WinTestDriver : public UiHooks {
   static void RightClick(CWnd* window, int id, int x = -1, int y = -1);
   // A key pressed and released where the window's focus is (Shift, Ctrl held when asked).
   static void PressKey(CWnd* window, unsigned virtualKey, bool shift = false, bool ctrl = false);
-  // The same key as the window system delivers it to the window's screen window: a window
-  // that a modal window shuts out never gets it.
-  static void PressKeyFromScreen(CWnd* window, unsigned virtualKey);
+  // The same key as the window system delivers it to the window's screen window, its
+  // shortcuts first (a button's mnemonic with Alt): a window that a modal window shuts
+  // out never gets it. A letter is its capital's code (Unicode for a Cyrillic one).
+  static void PressKeyFromScreen(CWnd* window, unsigned virtualKey, bool shift = false, bool ctrl = false,
+                                 bool alt = false);
   // The mouse on a window at a point of its client area: WM_LBUTTONDOWN, WM_LBUTTONUP,
   // WM_LBUTTONDBLCLK or WM_MOUSEMOVE as the user makes them.
   static void Mouse(CWnd* window, UINT message, int x, int y);

@@ -115,11 +115,12 @@ bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
   TabWidget* tabs = nullptr;
   for (QWidget* w = widget; w && !tabs; w = w->isWindow() ? nullptr : w->parentWidget()) tabs = dynamic_cast<TabWidget*>(w);
   if (!tabs)
-    for (TabWidget* candidate : widget->window()->findChildren<TabWidget*>())
+    for (TabWidget* candidate : ChildrenOfType<TabWidget>(widget->window()))
       if (candidate->isVisible()) {
         tabs = candidate;
         break;
       }
+  // A window without a tab control has no pages to step: the key does nothing.
   if (!tabs || !tabs->isEnabled()) return false;
   tabs->StepByKeys(step);
   return true;
@@ -232,6 +233,11 @@ class WindowEvents : public QObject {
       case QEvent::WindowActivate:
         if (widget->isWindow() && TakesKeyboard(widget)) RememberActivation(widget);
         return false;
+      case QEvent::Show:
+        // The focus shows from a window's first moment, as the platform shows it to a user
+        // who opened the window from the keyboard: the styles draw it only after Tab.
+        if (widget->isWindow()) widget->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
       case QEvent::Hide:
         if (widget->isWindow() && TakesKeyboard(widget)) PassKeyboardOn(widget);
         return false;
@@ -327,6 +333,7 @@ UINT VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Menu: return VK_APPS;
     default: break;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);

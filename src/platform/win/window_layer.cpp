@@ -172,6 +172,10 @@ UiHooks* SetUiHooks(UiHooks* hooks) {
 
 UiHooks* GetUiHooks() { return g_hooks; }
 
+void ShutOutOtherWindows(CWnd& window) {
+  if (window.GetSafeHwnd()) window.GetWidget()->setWindowModality(Qt::ApplicationModal);
+}
+
 void MarkBusyWindow(CWnd& window) {
   if (window.GetSafeHwnd()) window.GetWidget()->setProperty(kBusyWindow, true);
 }

@@ -13,3 +13,6 @@ class CWnd;
 // A window that only says the program is busy: it leaves the screen while a message box
 // is shown, and comes back at the next pump of messages, when the work goes on.
 void MarkBusyWindow(CWnd& window);
+// A modeless window that shuts the program's other windows out of the keyboard and the
+// mouse while it is shown, as a modal one does; set before it is shown.
+void ShutOutOtherWindows(CWnd& window);

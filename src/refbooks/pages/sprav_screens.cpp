@@ -159,6 +159,9 @@ void TakePickers(ScreenShot& shot) {
     host.m_nMode = picker.mode;
     host.transferStruct = reinterpret_cast<DWORD_PTR>(picker.record);
     shot.TakeModal(host);
+    // The municipality chosen (by a key of the sweep) is a record of the caller's.
+    if (picker.mode == REFBOOK_OKTMO && host.transferStruct != reinterpret_cast<DWORD_PTR>(picker.record))
+      delete reinterpret_cast<_OKTMO_REC*>(host.transferStruct);
   }
 }
 
