@@ -34,11 +34,8 @@ size_t NameStart(const CString& path) {
 CString FolderOf(const CString& path) { return path.Left(static_cast<int>(NameStart(path))); }
 CString NameOf(const CString& path) { return path.Mid(static_cast<int>(NameStart(path))); }
 
-// The record of a change beside the file, and the copy that replaces the file.
+// The record of a change beside the file whose lock it is made under.
 CString RecordPath(const CString& path) { return FolderOf(path) + kPrefix + NameOf(path) + kRecordEnd; }
-CString CopyPath(const CString& path, const CString& id) {
-  return FolderOf(path) + kPrefix + NameOf(path) + "." + id + kCopyEnd;
-}
 
 // A name no other change takes: a random GUID's digits (the time and the process where
 // no random bytes can be had).
@@ -70,10 +67,12 @@ const DataFolder* FolderHolding(const CString& path) {
 
 // A path as a record names it: the vorun.ini key of the data folder it lies in and the
 // rest, so that a workstation that mounts the tree elsewhere finds the same file.
-void NamePortably(const CString& path, pugi::xml_node entry) {
+void NamePortably(const CString& path, pugi::xml_node entry, const char* key, const char* rest) {
   const DataFolder* within = FolderHolding(path);
-  XmlAddAttr(entry, "D", within->key);
-  XmlAddAttr(entry, "N", path.Mid(within->folder->GetLength()));
+  XmlAddAttr(entry, key, within->key);
+  CString below = path.Mid(within->folder->GetLength());
+  below.Replace("/", "\\");
+  XmlAddAttr(entry, rest, below);
 }
 
 // Whether a record's text names a file below its folder: names that are not empty, "."
@@ -92,9 +91,9 @@ bool StaysBelow(const CString& rest) {
 
 // The file a record's entry names inside the data folder of its key; empty for an entry
 // that names none there.
-CString PathNamed(pugi::xml_node entry) {
-  const std::string_view key = entry.attribute("D").value();
-  const CString rest = entry.attribute("N").value();
+CString PathNamed(pugi::xml_node entry, const char* keyName, const char* restName) {
+  const std::string_view key = entry.attribute(keyName).value();
+  const CString rest = entry.attribute(restName).value();
   for (const DataFolder& folder : DataFolders())
     if (!folder.folder->IsEmpty() && key == folder.key && StaysBelow(rest)) return *folder.folder + rest;
   return CString();
@@ -106,27 +105,65 @@ bool IsChangeId(const CString& id) {
                                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+bool SamePath(const CString& a, const CString& b) { return a == b || NativePath(a) == NativePath(b); }
+
 // What a record holds: the change's name and each of its files, with the name a file set
-// aside goes to (empty for a file written from its copy).
+// aside goes to (empty for a file written from its copy) and the file whose lock it is
+// changed under (itself, or its list).
 struct Record {
   CString id;
   struct Entry {
     CString path;
     CString aside;
+    CString lock;
   };
   std::vector<Entry> entries;
+
+  // The files beside which its records lie: those whose locks it is made under.
+  std::vector<CString> Places() const {
+    std::vector<CString> places;
+    for (const Entry& entry : entries)
+      if (std::none_of(places.begin(), places.end(), [&](const CString& p) { return SamePath(p, entry.lock); }))
+        places.push_back(entry.lock);
+    return places;
+  }
+  // The copy that replaces the i-th file: named after the file whose lock guards it (and
+  // the entry, for a file under its list's lock).
+  CString CopyPath(size_t i) const {
+    const Entry& entry = entries[i];
+    if (SamePath(entry.lock, entry.path)) return FolderOf(entry.path) + kPrefix + NameOf(entry.path) + "." + id + kCopyEnd;
+    CString which;
+    which.Format("-%d", static_cast<int>(i));
+    return FolderOf(entry.lock) + kPrefix + NameOf(entry.lock) + "." + id + which + kCopyEnd;
+  }
 };
 
-std::string RecordText(const CString& id, const std::vector<SharedChange::Step>& steps) {
+std::string RecordText(const Record& record) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("CHANGE");
-  XmlAddAttr(root, "ID", id);
-  for (const SharedChange::Step& step : steps) {
+  XmlAddAttr(root, "ID", record.id);
+  for (const Record::Entry& e : record.entries) {
     pugi::xml_node entry = root.append_child("F");
-    NamePortably(step.path, entry);
-    if (step.aside) XmlAddAttr(entry, "A", NameOf(step.asidePath));
+    NamePortably(e.path, entry, "D", "N");
+    if (!e.aside.IsEmpty()) XmlAddAttr(entry, "A", NameOf(e.aside));
+    if (!SamePath(e.lock, e.path)) NamePortably(e.lock, entry, "LD", "LN");
   }
   return XmlFileText(doc);
+}
+
+bool AllDigits(const CString& text) {
+  return !text.IsEmpty() &&
+         std::all_of(text.GetString(), text.GetString() + text.GetLength(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the name is one the file so named is set aside to in its folder: "<name>_<seconds>"
+// (SetAsideName) or "_<seconds><name>" (BackupName).
+bool IsAsideNameOf(const CString& name, const CString& aside) {
+  const int length = name.GetLength();
+  if (aside.Find('\\') >= 0 || aside.Find('/') >= 0 || aside.GetLength() <= length + 1) return false;
+  const CString seconds = aside.Mid(length + 1);
+  if (aside.Left(length + 1) == name + "_" && AllDigits(seconds)) return true;
+  return aside.Left(1) == "_" && aside.Right(length) == name && AllDigits(aside.Mid(1, aside.GetLength() - length - 1));
 }
 
 enum class RecordRead { missing, unread, foreign, read };
@@ -144,12 +181,12 @@ RecordRead ReadRecord(const CString& recordPath, Record& record) {
   record.id = root.attribute("ID").value();
   record.entries.clear();
   for (pugi::xml_node entry = root.child("F"); entry; entry = entry.next_sibling("F")) {
-    const CString path = PathNamed(entry);
+    const CString path = PathNamed(entry, "D", "N");
     const CString aside = entry.attribute("A").value();
-    const bool asideHere = aside.IsEmpty() || (aside.Find('\\') < 0 && aside.Find('/') < 0 &&
-                                               aside.Left(NameOf(path).GetLength() + 1) == NameOf(path) + "_");
-    if (path.IsEmpty() || !asideHere) return RecordRead::foreign;
-    record.entries.push_back({path, aside.IsEmpty() ? CString() : FolderOf(path) + aside});
+    const CString lock = entry.attribute("LN") ? PathNamed(entry, "LD", "LN") : path;
+    if (path.IsEmpty() || lock.IsEmpty() || !(aside.IsEmpty() || IsAsideNameOf(NameOf(path), aside)))
+      return RecordRead::foreign;
+    record.entries.push_back({path, aside.IsEmpty() ? CString() : FolderOf(path) + aside, lock});
   }
   return IsChangeId(record.id) && !record.entries.empty() ? RecordRead::read : RecordRead::foreign;
 }
@@ -164,15 +201,15 @@ bool RemoveIfThere(const CString& path) { return !FileExists(path) || DeleteFile
 
 bool RemoveCopies(const Record& record) {
   bool removed = true;
-  for (const Record::Entry& entry : record.entries)
-    if (entry.aside.IsEmpty()) removed = RemoveIfThere(CopyPath(entry.path, record.id)) && removed;
+  for (size_t i = 0; i < record.entries.size(); ++i)
+    if (record.entries[i].aside.IsEmpty()) removed = RemoveIfThere(record.CopyPath(i)) && removed;
   return removed;
 }
 
 bool RemoveRecords(const Record& record) {
   bool removed = true;
-  for (const Record::Entry& entry : record.entries)
-    if (RecordOf(entry.path, record.id)) removed = DeleteFileAt(RecordPath(entry.path)) && removed;
+  for (const CString& place : record.Places())
+    if (RecordOf(place, record.id)) removed = DeleteFileAt(RecordPath(place)) && removed;
   return removed;
 }
 
@@ -183,22 +220,44 @@ bool RemoveMade(const Record& record) { return RemoveCopies(record) && RemoveRec
 bool RemoveTakenBack(const Record& record) { return RemoveRecords(record) && RemoveCopies(record); }
 
 // Whether the files of a change whose records are not all there were put in place: no
-// copy is left and no file to be set aside is still there.
+// copy is left and every file to be set aside is under its new name (which was free).
 bool WasMade(const Record& record) {
-  return std::none_of(record.entries.begin(), record.entries.end(), [&record](const Record::Entry& entry) {
-    return FileExists(entry.aside.IsEmpty() ? CopyPath(entry.path, record.id) : entry.path);
-  });
+  for (size_t i = 0; i < record.entries.size(); ++i) {
+    const Record::Entry& entry = record.entries[i];
+    if (entry.aside.IsEmpty() ? FileExists(record.CopyPath(i)) : !FileExists(entry.aside)) return false;
+  }
+  return true;
 }
 
-// Puts in place what a change whose records are all there has not: each file whose copy
-// is still there gets its bytes, each file to be set aside that is still there goes.
+// Whether an entry after the i-th writes a new file where the i-th is set aside from.
+bool WrittenAfter(const Record& record, size_t i) {
+  return std::any_of(record.entries.begin() + static_cast<std::ptrdiff_t>(i) + 1, record.entries.end(),
+                     [&](const Record::Entry& e) { return e.aside.IsEmpty() && SamePath(e.path, record.entries[i].path); });
+}
+
+bool SameBytes(const CString& a, const CString& b) {
+  std::string one, other;
+  return ReadWholeFile(a, one) && ReadWholeFile(b, other) && one == other;
+}
+
+// Puts in place what a change whose records are all there has not, in the order of the
+// change: each file to be set aside that is not under its new name yet goes there, each
+// file whose copy is still there gets its bytes.
 bool CompleteRecorded(const Record& record) {
-  for (const Record::Entry& entry : record.entries) {
+  for (size_t i = 0; i < record.entries.size(); ++i) {
+    const Record::Entry& entry = record.entries[i];
     if (!entry.aside.IsEmpty()) {
-      if (FileExists(entry.path) && !MoveFileNoReplace(entry.path, entry.aside)) return false;
+      const bool there = FileExists(entry.path);
+      if (!FileExists(entry.aside)) {
+        if (there && !MoveFileNoReplace(entry.path, entry.aside)) return false;
+      } else if (there && !WrittenAfter(record, i) && SameBytes(entry.path, entry.aside) &&
+                 !DeleteFileAt(entry.path)) {
+        // A move cut short between its link and its unlink left the file under both names.
+        return false;
+      }
       continue;
     }
-    const CString copy = CopyPath(entry.path, record.id);
+    const CString copy = record.CopyPath(i);
     std::string bytes;
     if (FileExists(copy) && !(ReadWholeFile(copy, bytes) && WriteWholeFile(entry.path, bytes))) return false;
   }
@@ -247,22 +306,21 @@ bool CompleteLeftChange(const CString& path) {
   // A record that names no change of this file is none this program wrote: it goes, said.
   if (read == RecordRead::foreign ||
       std::none_of(record.entries.begin(), record.entries.end(),
-                   [&path](const Record::Entry& e) { return NativePath(e.path) == NativePath(path); })) {
+                   [&path](const Record::Entry& e) { return SamePath(e.lock, path); })) {
     const bool removed = DeleteFileAt(RecordPath(path));
     Say("Запись изменения файлов не этой программы удалена:\n" + ShownPath(RecordPath(path)));
     return removed;
   }
-  std::vector<CString> paths;
-  for (const Record::Entry& entry : record.entries) paths.push_back(entry.path);
+  const std::vector<CString> places = record.Places();
   std::vector<std::unique_ptr<FileLock>> locks;
-  if (!LockAll(paths, locks)) {
+  if (!LockAll(places, locks)) {
     for (const std::unique_ptr<FileLock>& lock : locks) lock->Unlock();
     return false;
   }
   // Another program may have completed it or taken it back meanwhile.
   const bool left = RecordOf(path, record.id);
-  const bool whole = left && std::all_of(record.entries.begin(), record.entries.end(),
-                                         [&record](const Record::Entry& e) { return RecordOf(e.path, record.id); });
+  const bool whole = left && std::all_of(places.begin(), places.end(),
+                                         [&record](const CString& place) { return RecordOf(place, record.id); });
   const bool made = whole || (left && WasMade(record));
   const bool done = !left || (whole ? CompleteRecorded(record) && RemoveMade(record) : RemoveTakenBack(record));
   for (const std::unique_ptr<FileLock>& lock : locks) lock->Unlock();
@@ -274,8 +332,9 @@ bool CompleteLeftChange(const CString& path) {
   return done;
 }
 
-// Removes the copies beside the file of changes that never had all their records: the
-// caller holds the file's lock, found no record beside it, so no change of it is under way.
+// Removes the copies named after the file of changes that never had all their records:
+// the caller holds the file's lock, found no record beside it, so no change under that
+// lock is under way.
 void RemoveCopiesLeft(const CString& path) {
   for (const FindEntry& entry : FindNames(FolderOf(path) + kPrefix + NameOf(path) + ".*" + kCopyEnd))
     if (!entry.isDirectory) DeleteFileAt(FolderOf(path) + entry.name);
@@ -294,11 +353,19 @@ CString TargetOfCopy(const CString& folder, const CString& copyName) {
 struct SharedChange::Held {
   CString path;
   FileLock lock;
+  bool own = true;  // taken by the change, not by its caller
 };
 
 CString SetAsideName(const CString& path, CTime now) {
   CString name;
   name.Format("%s_%ld", path.GetString(), static_cast<long>(now.GetTime()));
+  return name;
+}
+
+CString BackupName(const CString& path, CTime now) {
+  using namespace shared_change;
+  CString name;
+  name.Format("%s_%ld%s", FolderOf(path).GetString(), static_cast<long>(now.GetTime()), NameOf(path).GetString());
   return name;
 }
 
@@ -321,17 +388,44 @@ bool SharedChange::Holds(const char* path) const {
 }
 
 void SharedChange::Release() {
-  for (const std::unique_ptr<Held>& held : locks_) held->lock.Unlock();
+  for (const std::unique_ptr<Held>& held : locks_)
+    if (held->own) held->lock.Unlock();
   locks_.clear();
 }
 
 bool SharedChange::Lock(const char* path) {
+  return Lock(path, [path](FileLock& lock) { return LockSharedFile(lock, path); });
+}
+
+bool SharedChange::Lock(const char* path, const std::function<bool(FileLock& lock)>& take) {
   if (Holds(path)) return true;
   auto held = std::make_unique<Held>();
   held->path = path;
-  if (!LockSharedFile(held->lock, path)) return false;
+  FileLock& lock = held->lock;
+  if (!TakeSharedFileLock(lock, path, [&] { return take(lock); })) return false;
   locks_.push_back(std::move(held));
   return true;
+}
+
+void SharedChange::Holding(const char* path) {
+  if (Holds(path)) return;
+  auto held = std::make_unique<Held>();
+  held->path = path;
+  held->own = false;
+  locks_.push_back(std::move(held));
+}
+
+void SharedChange::Cover(const char* path, const char* list) { covered_.emplace_back(path, list); }
+
+CString SharedChange::LockOf(const Step& step) const {
+  for (const auto& [path, list] : covered_)
+    if (shared_change::SamePath(path, step.path)) return list;
+  return step.path;
+}
+
+bool SharedChange::FreedBefore(size_t i) const {
+  return std::any_of(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(i),
+                     [&](const Step& step) { return step.aside && shared_change::SamePath(step.path, steps_[i].path); });
 }
 
 void SharedChange::Write(const char* path, std::string bytes, const FileStamp& read, FileStamp* stamp) {
@@ -341,11 +435,21 @@ void SharedChange::Write(const char* path, std::string bytes, const FileStamp& r
       step.stamp = stamp;
       return;
     }
-  steps_.push_back({path, std::move(bytes), read, stamp, false, CString()});
+  Step step;
+  step.path = path;
+  step.bytes = std::move(bytes);
+  step.read = read;
+  step.stamp = stamp;
+  steps_.push_back(std::move(step));
 }
 
-void SharedChange::SetAside(const char* path, const FileStamp& read) {
-  steps_.push_back({path, std::string(), read, nullptr, true, CString()});
+void SharedChange::SetAside(const char* path, const FileStamp& read, AsideName aside) {
+  Step step;
+  step.path = path;
+  step.read = read;
+  step.aside = true;
+  step.asideName = aside ? aside : SetAsideName;
+  steps_.push_back(std::move(step));
 }
 
 SharedTogether SharedChange::Commit(CTime now) {
@@ -354,31 +458,40 @@ SharedTogether SharedChange::Commit(CTime now) {
     outcome.result = result;
     outcome.refused = i;
   };
+  // The locks are taken in the order of their files' names, so that two programs changing
+  // the same files never hold one each.
   std::vector<size_t> order(steps_.size());
   std::iota(order.begin(), order.end(), size_t{0});
+  std::vector<CString> locks;
   std::vector<std::string> names;
-  for (const Step& step : steps_) names.push_back(NativePath(step.path));
+  for (const Step& step : steps_) {
+    locks.push_back(LockOf(step));
+    names.push_back(NativePath(locks.back()) + '\n' + NativePath(step.path));
+  }
   std::sort(order.begin(), order.end(), [&names](size_t a, size_t b) { return names[a] < names[b]; });
   std::vector<std::string> former(steps_.size());
   CString heldElsewhere;
   for (size_t i : order) {
     Step& step = steps_[i];
     // The record names each file by its data folder.
-    if (!shared_change::FolderHolding(step.path)) {
+    if (!shared_change::FolderHolding(step.path) || !shared_change::FolderHolding(locks[i])) {
       refuse(i, SharedSave::kFailed);
       break;
     }
-    if (!Holds(step.path)) {
+    if (!Holds(locks[i])) {
       auto held = std::make_unique<Held>();
-      held->path = step.path;
-      if (!LockSharedFile(held->lock, step.path, false)) {
-        if (held->lock.HeldByOther()) heldElsewhere = step.path;
+      held->path = locks[i];
+      if (!LockSharedFile(held->lock, locks[i], false)) {
+        if (held->lock.HeldByOther()) heldElsewhere = locks[i];
         refuse(i, SharedSave::kFailed);
         break;
       }
       locks_.push_back(std::move(held));
     }
-    const SharedSave check = CheckAsRead(step.path, step.read, &former[i]);
+    // A new file in the place of one the change sets aside finds its name free then.
+    const SharedSave check = !step.aside && !step.read.IsOf(step.path) && FreedBefore(i)
+                                 ? SharedSave::kSaved
+                                 : CheckAsRead(step.path, step.read, &former[i]);
     if (check != SharedSave::kSaved) {
       refuse(i, check);
       break;
@@ -386,7 +499,7 @@ SharedTogether SharedChange::Commit(CTime now) {
     if (!step.aside) continue;
     // A name taken (a file of that name set aside in the same second) gives a later second's.
     for (int later = 0; later <= shared_change::kLaterSeconds && step.asidePath.IsEmpty(); ++later) {
-      const CString aside = SetAsideName(step.path, CTime(now.GetTime() + later));
+      const CString aside = step.asideName(step.path, CTime(now.GetTime() + later));
       if (!FileOrFolderExists(aside)) step.asidePath = aside;
     }
     if (step.asidePath.IsEmpty()) {
@@ -406,27 +519,34 @@ SharedTogether SharedChange::Commit(CTime now) {
 SharedTogether SharedChange::Place(std::vector<std::string>& former) {
   using namespace shared_change;
   SharedTogether outcome;
-  shared_change::Record record;
+  Record record;
   record.id = NewChangeId();
-  for (const Step& step : steps_) record.entries.push_back({step.path, step.aside ? step.asidePath : CString()});
+  for (const Step& step : steps_) record.entries.push_back({step.path, step.aside ? step.asidePath : CString(), LockOf(step)});
   const auto refuse = [&](size_t i, SharedSave result) {
     outcome.result = result;
     outcome.refused = i;
     RemoveTakenBack(record);
     return outcome;
   };
-  for (size_t i = 0; i < steps_.size(); ++i) {
-    if (steps_[i].aside) continue;
-    RemoveCopiesLeft(steps_[i].path);
-    if (!WriteWholeFile(CopyPath(steps_[i].path, record.id), steps_[i].bytes)) return refuse(i, SharedSave::kFailed);
+  // One file is put in place by one rename: it needs no record.
+  const bool recorded = steps_.size() > 1;
+  if (recorded) {
+    for (const CString& place : record.Places()) RemoveCopiesLeft(place);
+    for (size_t i = 0; i < steps_.size(); ++i)
+      if (!steps_[i].aside && !WriteWholeFile(record.CopyPath(i), steps_[i].bytes)) return refuse(i, SharedSave::kFailed);
+    const std::string text = RecordText(record);
+    std::vector<CString> written;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+      const CString& place = record.entries[i].lock;
+      if (std::any_of(written.begin(), written.end(), [&](const CString& p) { return SamePath(p, place); })) continue;
+      if (!WriteWholeFile(RecordPath(place), text)) return refuse(i, SharedSave::kFailed);
+      written.push_back(place);
+    }
   }
-  const std::string text = RecordText(record.id, steps_);
-  for (size_t i = 0; i < steps_.size(); ++i)
-    if (!WriteWholeFile(RecordPath(steps_[i].path), text)) return refuse(i, SharedSave::kFailed);
   size_t placed = 0;
   for (; placed < steps_.size(); ++placed) {
     const Step& step = steps_[placed];
-    const bool fresh = !step.read.IsOf(step.path);
+    const bool fresh = !step.read.IsOf(step.path) || FreedBefore(placed);
     const bool put = step.aside  ? MoveFileNoReplace(step.path, step.asidePath)
                      : fresh     ? WriteNewFile(step.path, step.bytes)
                                  : WriteWholeFile(step.path, step.bytes);
@@ -441,16 +561,16 @@ SharedTogether SharedChange::Place(std::vector<std::string>& former) {
     bool back = true;
     for (size_t i = placed; i-- > 0;) {
       const Step& step = steps_[i];
-      back = back && (step.aside ? MoveFileNoReplace(step.asidePath, step.path)
-                      : step.read.IsOf(step.path) ? WriteWholeFile(step.path, former[i])
-                                                  : DeleteFileAt(step.path));
+      back = back && (step.aside                                     ? MoveFileNoReplace(step.asidePath, step.path)
+                      : step.read.IsOf(step.path) && !FreedBefore(i) ? WriteWholeFile(step.path, former[i])
+                                                                     : DeleteFileAt(step.path));
     }
     outcome.restored = back;
     if (back) {
-      RemoveTakenBack(record);
+      if (recorded) RemoveTakenBack(record);
       return outcome;
     }
-  } else {
+  } else if (recorded) {
     RemoveMade(record);
   }
   // The files hold the bytes written, or will once the change left is completed.
@@ -471,21 +591,23 @@ bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bo
   return false;
 }
 
-void CompleteLeftChanges() {
+void CompleteLeftChangesIn(const CString& folder) {
   using namespace shared_change;
-  for (const CString& folder : {_base_patch, _base_patch + "log\\", _dog_patch}) {
-    if (folder.IsEmpty()) continue;
-    for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd))
-      if (!entry.isDirectory)
-        CompleteLeftChange(folder + entry.name.Mid(static_cast<int>(sizeof kPrefix - 1),
-                                                   entry.name.GetLength() - static_cast<int>(sizeof kPrefix - 1) -
-                                                       static_cast<int>(sizeof kRecordEnd - 1)));
-    for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kCopyEnd)) {
-      const CString target = TargetOfCopy(folder, entry.name);
-      FileLock lock;
-      if (entry.isDirectory || target.IsEmpty() || !lock.TryLockNamed(target + "_lock", GetLocalHostName())) continue;
-      if (!FileExists(RecordPath(target))) DeleteFileAt(folder + entry.name);
-      lock.Unlock();
-    }
+  for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd))
+    if (!entry.isDirectory)
+      CompleteLeftChange(folder + entry.name.Mid(static_cast<int>(sizeof kPrefix - 1),
+                                                 entry.name.GetLength() - static_cast<int>(sizeof kPrefix - 1) -
+                                                     static_cast<int>(sizeof kRecordEnd - 1)));
+  for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kCopyEnd)) {
+    const CString target = TargetOfCopy(folder, entry.name);
+    FileLock lock;
+    if (entry.isDirectory || target.IsEmpty() || !lock.TryLockNamed(target + "_lock", GetLocalHostName())) continue;
+    if (!FileExists(RecordPath(target))) DeleteFileAt(folder + entry.name);
+    lock.Unlock();
   }
+}
+
+void CompleteLeftChanges() {
+  for (const CString& folder : {_base_patch, _base_patch + "log\\", _dog_patch})
+    if (!folder.IsEmpty()) CompleteLeftChangesIn(folder);
 }

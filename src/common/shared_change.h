@@ -2,16 +2,19 @@
 // A change of several shared files made as one: whole or not at all, after a refusal and
 // after the program is killed on the way alike.
 //
-// Under the locks of all its files (F + "_lock"), each file must still be the file read.
-// The copies that replace them are written beside them first
-// (".~vorun-change~<name>.<id>.new"), then beside each file a record of the whole change
+// Under the locks of all its files (F + "_lock"; a file without a lock of its own, as a
+// document a list names, is changed under its list's), each file must still be the file
+// read. The copies that replace them are written beside them first
+// (".~vorun-change~<name>.<id>.new", named after the file whose lock guards them), then
+// beside each file whose lock is taken a record of the whole change
 // (".~vorun-change~<name>.rec": every file with the copy that replaces it or the name it
 // is set aside to); only then is any file put in place, and the records go last. So a
 // change whose records are all there has all its copies and is completed by whoever finds
 // it; one whose records are not all there has touched no file (or has been put in place
 // whole already) and is taken back: its copies and records are removed. The next program
 // that takes the lock of any of its files (TakeSharedFileLock), or starts on the tree
-// (CompleteLeftChanges), does either and says so.
+// (CompleteLeftChanges), does either and says so. A change of one file is one rename and
+// needs no record.
 
 #include <functional>
 #include <memory>
@@ -36,13 +39,23 @@ class SharedChange {
   // waited for as a save waits; "Занят: ..." when another keeps it. A lock had is kept
   // until Commit or the end of the change.
   [[nodiscard]] bool Lock(const char* path);
+  // The same, the lock taken by `take` (one of FileLock's ways, with its holder's text).
+  [[nodiscard]] bool Lock(const char* path, const std::function<bool(FileLock& lock)>& take);
+  // The caller holds the file's lock already (a window that keeps it while it is open):
+  // the change neither takes nor releases it.
+  void Holding(const char* path);
+  // The file has no lock of its own: it is changed under the lock of `list` (the file that
+  // names it), beside which its record lies.
+  void Cover(const char* path, const char* list);
   // The bytes replace the file while it is still the file `read` stamps, or make it
   // where no file is for a stamp of none. Once the change is made, *stamp (when given)
   // is the stamp of the bytes. A second write of one path replaces the first.
   void Write(const char* path, std::string bytes, const FileStamp& read, FileStamp* stamp = nullptr);
-  // The file moves to "<path>_<seconds>" (a later second's while that name is taken)
-  // while it is still the file `read` stamps.
-  void SetAside(const char* path, const FileStamp& read);
+  // The file moves to the name `aside` gives it for the second (a later second's while
+  // that name is taken) while it is still the file `read` stamps. A write of the same path
+  // later in the change, for a stamp of none, puts a new file in the place freed.
+  using AsideName = CString (*)(const CString& path, CTime when);
+  void SetAside(const char* path, const FileStamp& read, AsideName aside = nullptr);
 
   struct Step {
     CString path;
@@ -50,6 +63,7 @@ class SharedChange {
     FileStamp read;
     FileStamp* stamp = nullptr;
     bool aside = false;
+    AsideName asideName = nullptr;
     CString asidePath;  // chosen by Commit
   };
   // The writes and set-asides, in the order given.
@@ -79,15 +93,23 @@ class SharedChange {
  private:
   struct Held;
   bool Holds(const char* path) const;
+  // The file whose lock the step's file is changed under.
+  CString LockOf(const Step& step) const;
+  // Whether a step before the i-th sets its path aside.
+  bool FreedBefore(size_t i) const;
   void Release();
   SharedTogether Place(std::vector<std::string>& former);
 
   std::vector<Step> steps_;
   std::vector<std::unique_ptr<Held>> locks_;
+  std::vector<std::pair<CString, CString>> covered_;  // a file and its list
 };
 
 // The name under which a file set aside is kept: its path, "_" and the seconds.
 CString SetAsideName(const CString& path, CTime now);
+// The backup name of a contract's own document: in its folder, "_", the seconds and its
+// name.
+CString BackupName(const CString& path, CTime now);
 
 // The change that collects this thread's saves (SharedChange::Collecting); null for none.
 SharedChange* CollectingChange();
@@ -103,3 +125,6 @@ SharedChange* CollectingChange();
 // data folder, its history folder and the contract folder is completed or taken back, and
 // the copies of changes that never began are removed.
 void CompleteLeftChanges();
+// The same in one more folder, which a reader that takes no lock looks at as it opens it
+// (a payer's documents folder: start-up does not walk them all).
+void CompleteLeftChangesIn(const CString& folder);

@@ -65,6 +65,11 @@ FileStamp StampOf(const char* path, std::string_view bytes) {
   return stamp;
 }
 
+FileStamp StampNow(const char* path) {
+  std::string bytes;
+  return ReadWholeFile(path, bytes) ? StampOf(path, bytes) : FileStamp();
+}
+
 bool DeleteFileAsRead(const FileStamp& read) {
   std::string bytes;
   return !read.path.IsEmpty() && ReadWholeFile(read.path, bytes) && StampOf(read.path, bytes) == read &&

@@ -28,6 +28,9 @@ struct FileStamp {
 
 // The stamp of the bytes read from the file at path.
 FileStamp StampOf(const char* path, std::string_view bytes);
+// The stamp of the file at path as it is now: of no file when there is none or it does
+// not read (so that a save over it is refused as a change of another).
+FileStamp StampNow(const char* path);
 
 enum class SharedSave {
   kSaved,

@@ -7,6 +7,7 @@
 #include "common/period_dates.h"
 #include "common/path_keys.h"
 #include "common/shared_change.h"
+#include "contracts/contract_rules.h"
 #include "platform/ui_services.h"
 
 const char* const kSplitNothing = "-";
@@ -179,12 +180,15 @@ bool AssignToInvoice(PaymentRecord& pay, const CString& key, const PaymentRecord
   return true;
 }
 
-bool ReleaseAssignment(PaymentRecord& pay, FileLock& lock, const char* holder) {
+bool ReleaseAssignment(PaymentRecord& pay, _DOG_LIST& own, const char* holder) {
   // A stored key becomes a path only in its own form; another is a file not found.
   const CString path = ContractFilePath(pay.OPI);
-  if (!path.IsEmpty() && !TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) return false;
+  SharedChange change;
+  change.Holding(own.file);
+  if (!path.IsEmpty() && !change.Lock(path, [&](FileLock& lock) { return lock.Lock(path, holder); })) return false;
   _DOG_LIST other;
   if (path.IsEmpty() || !other.LoadContracts(path)) AfxMessageBox("Предупреждение: указанный договор отсутствует!");
+  std::vector<_DOG_LIST*> lists = {&own};
   const AssignedInvoice found = FindAssignedInvoice(other, pay);
   if (found.contract < 0) {
     AfxMessageBox("Указанный договор отсутствует!");
@@ -192,14 +196,12 @@ bool ReleaseAssignment(PaymentRecord& pay, FileLock& lock, const char* holder) {
     AfxMessageBox("Указанный счет отсутствует!");
   } else {
     ReleaseInvoice(other.dog_v[static_cast<size_t>(found.contract)].plata_v[static_cast<size_t>(found.invoice)]);
-    // The invoice stays paid in the file: so does the payment's assignment.
-    if (!other.SaveContracts()) {
-      ShowUnsavedContractFile(path);
-      lock.Unlock();
-      return false;
-    }
+    lists.push_back(&other);
   }
-  lock.Unlock();
+  // The invoice stays paid in its file unless the payment is released in its own too.
+  const PaymentRecord before = pay;
   ClearPaymentAssignment(pay);
-  return true;
+  if (SaveContractsTogether(change, lists)) return true;
+  pay = before;
+  return false;
 }

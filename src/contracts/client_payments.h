@@ -82,9 +82,11 @@ CString AssignmentKeyRefusal(const CString& key, const CString& payerKey);
 // list is marked paid by it. False, changing nothing, when the indices designate none.
 bool AssignToInvoice(PaymentRecord& pay, const CString& key, const PaymentRecord& choice, _DOG_LIST& other,
                      int contract, int invoice);
-// Releases the payment's assignment: under the lock of the other client's file the
-// invoice it paid is released there and that file saved; the payment is cleared also
-// when the file, the contract or the invoice is not found (each is said). False,
-// changing nothing, when the lock is refused (the lock has said so) or the other file
-// could not be saved (said).
-bool ReleaseAssignment(PaymentRecord& pay, FileLock& lock, const char* holder);
+// Releases the payment (one of own's payments) from its assignment, in one change of the
+// two clients' files: under the lock of the other client's file, taken with the holder's
+// text, the invoice it paid is released there, and own (the payer's file, whose lock the
+// caller holds) is written with the payment cleared. The payment is cleared also when the
+// file, the contract or the invoice is not found (each is said), and only own is written
+// then. False, changing nothing (the payment as it was), when the lock is refused (the
+// lock has said so) or a file could not be written (said).
+bool ReleaseAssignment(PaymentRecord& pay, _DOG_LIST& own, const char* holder);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 #include "common/codes.h"
-#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/shared_change.h"
 #include "contracts/client_payments.h"
@@ -160,66 +158,98 @@ CString PayDocBasisText(const CString& text, const _DOG_REC& contract) {
   return basis;
 }
 
-bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, int32_t contractNom,
-                            CTime contractDate, const char* holder) {
-  const CString path = ContractFilePath(paid.ei);
+namespace contract_rules {
+
+// The refusal of a step of a change in the contract folder: a contract file not saved,
+// an own document not set aside or not copied.
+void ShowRefused(const SharedChange::Step& step) {
+  CString name = step.path.Mid(step.path.ReverseFind('\\') + 1);
+  CString text;
+  if (name.Right(8) == "_dog.xml") {
+    ShowUnsavedContractFile(step.path);
+    return;
+  }
+  if (step.aside) text.Format("Не удалось переименовать файл договора: %s", name.GetString());
+  else text.Format("Ошибка копирования файла!\n\n%s", name.GetString());
+  AfxMessageBox(text);
+}
+
+// The own document's backup goes in the change: its file, under the list's lock.
+OwnFileAside AddOwnFileAside(SharedChange& change, const _DOG_REC& dog, const CString& listFile) {
+  if (!dog.HasOwnFileName()) return OwnFileAside::BadName;
+  const CString own = _dog_patch + dog.dfn;
+  if (!FileExists(own)) return OwnFileAside::Absent;
+  change.Cover(own, listFile);
+  change.SetAside(own, StampNow(own), BackupName);
+  return OwnFileAside::Moved;
+}
+
+}  // namespace contract_rules
+
+bool SaveContractsTogether(SharedChange& change, const std::vector<_DOG_LIST*>& lists, CTime now) {
+  for (_DOG_LIST* list : lists) {
+    std::string bytes;
+    if (!list->ContractsText(bytes)) return false;
+    change.Write(list->file, std::move(bytes), StampNow(list->file));
+  }
+  const SharedTogether made = change.Commit(now);
+  if (made.result == SharedSave::kSaved || !made.restored) return true;
+  contract_rules::ShowRefused(change.Steps()[made.refused]);
+  return false;
+}
+
+bool LockReleasedPayment(const _PLATA_REC& paid, FileLock& lock, const char* holder, CString& path) {
+  path = ContractFilePath(paid.ei);
   if (path.IsEmpty()) {
     CString text;
     text.Format("Ошибка в ИНН: %s", paid.ei.GetString());
     AfxMessageBox(text);
     return true;
   }
-  FileLock lock;
-  if (!TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); })) return false;
+  return TakeSharedFileLock(lock, path, [&] { return lock.Lock(path, holder); });
+}
+
+bool SaveReleasingPayment(_DOG_LIST& list, const _PLATA_REC& paid, const CString& clientKey, int32_t contractNom,
+                          CTime contractDate, const CString& otherPath) {
+  SharedChange change;
+  change.Holding(list.file);
+  std::vector<_DOG_LIST*> lists = {&list};
   _DOG_LIST other;
-  if (!other.LoadContracts(path)) AfxMessageBox("Предупреждение: внешний контрагент отсутствует!");
-  bool cleared = false;
-  for (PaymentRecord& payment : other.fp_v) {
-    if (!contract_rules::Matches(payment, paid, clientKey, contractNom, contractDate)) continue;
-    ClearPaymentAssignment(payment);
-    cleared = true;
+  if (!otherPath.IsEmpty()) {
+    change.Holding(otherPath);
+    if (!other.LoadContracts(otherPath)) AfxMessageBox("Предупреждение: внешний контрагент отсутствует!");
+    bool cleared = false;
+    for (PaymentRecord& payment : other.fp_v) {
+      if (!contract_rules::Matches(payment, paid, clientKey, contractNom, contractDate)) continue;
+      ClearPaymentAssignment(payment);
+      cleared = true;
+    }
+    if (cleared) lists.push_back(&other);
   }
-  const bool saved = !cleared || other.SaveContracts();
-  lock.Unlock();
-  if (!saved) ShowUnsavedContractFile(path);
-  return saved;
+  return SaveContractsTogether(change, lists);
 }
 
-OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside) {
-  if (!dog.HasOwnFileName()) return OwnFileAside::BadName;
-  if (!FileExists(_dog_patch + dog.dfn)) return OwnFileAside::Absent;
-  // A backup of the same second keeps its name: this one takes the next second's.
-  const long now = static_cast<long>(std::time(nullptr));
-  const CString backup = PlaceUnderFreeName(
-      [&](int n) {
-        CString name;
-        name.Format("%s_%ld%s", _dog_patch.GetString(), now + n - 1, dog.dfn.GetString());
-        return name;
-      },
-      [&](const CString& to) { return MoveFileNoReplace(_dog_patch + dog.dfn, to); });
-  if (backup.IsEmpty()) return OwnFileAside::Failed;
-  if (aside) *aside = backup;
-  return OwnFileAside::Moved;
+bool SaveSettingOwnFileAside(_DOG_LIST& list, const _DOG_REC& dog, OwnFileAside& aside, CTime now) {
+  SharedChange change;
+  change.Holding(list.file);
+  aside = contract_rules::AddOwnFileAside(change, dog, list.file);
+  return SaveContractsTogether(change, {&list}, now);
 }
 
-OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source) {
-  CString aside;
-  switch (MoveOwnFileAside(dog, &aside)) {
-    case OwnFileAside::BadName: return OwnFileImport::BadName;
-    case OwnFileAside::Failed: return OwnFileImport::AsideFailed;
-    case OwnFileAside::Moved:
-    case OwnFileAside::Absent: break;
-  }
-  // Only into a free name: a file put there since it was moved aside stays.
+OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source, const CString& listFile, CTime now) {
+  if (!dog.HasOwnFileName()) return OwnFileImport::BadName;
+  std::string bytes;
+  if (!ReadWholeFile(source, bytes)) return OwnFileImport::CopyFailed;
+  SharedChange change;
+  change.Holding(listFile);
   const CString target = _dog_patch + dog.dfn;
-  if (CopyFileTo(source, target, true)) return OwnFileImport::Copied;
-  if (!aside.IsEmpty()) MoveFileNoReplace(aside, target);
-  return OwnFileImport::CopyFailed;
-}
-
-void RetireContract(const _DOG_REC& dog) {
-  MoveOwnFileAside(dog);
-  dog_index.RemoveContractEntry(dog.nom, dog.type, dog.pc, static_cast<uint16_t>(dog.data.GetYear()));
+  contract_rules::AddOwnFileAside(change, dog, listFile);
+  // Only into a free name, or the one its backup frees: a file put there meanwhile stays.
+  change.Cover(target, listFile);
+  change.Write(target, std::move(bytes), FileStamp());
+  const SharedTogether made = change.Commit(now);
+  if (made.result == SharedSave::kSaved || !made.restored) return OwnFileImport::Copied;
+  return change.Steps()[made.refused].aside ? OwnFileImport::AsideFailed : OwnFileImport::CopyFailed;
 }
 
 ContractFileOpen OpenContractFile(const CString& clientKey, const char* holder, _DOG_LIST& list, FileLock& lock) {

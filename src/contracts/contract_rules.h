@@ -6,12 +6,14 @@
 // paid a document.
 
 #include <cstdint>
+#include <vector>
 
 #include "common/file_lock.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/ctime.h"
 #include "platform/text/cstring.h"
 
+class SharedChange;
 struct _USER_REC;
 struct PodrInfo;
 
@@ -82,32 +84,46 @@ bool MayChangePaymentOrder(bool isNew, int16_t role);
 // The document's basis text with the contract's name and actual address put in.
 CString PayDocBasisText(const CString& text, const _DOG_REC& contract);
 
-// Clears, in the contract file of the client whose payment paid the document (paid.ei),
-// the assignment of that payment to the document of the contract (clientKey, its
-// number and date), saving that file under its lock. False, changing nothing, when the
-// lock is refused or the file could not be saved (said); a bad key or an unreadable file
-// is shown and nothing is read.
-bool ReleaseAssignedPayment(const _PLATA_REC& paid, const CString& clientKey, int32_t contractNom,
-                            CTime contractDate, const char* holder);
+// Writes the contract files as one change (SharedChange) with the steps the change holds
+// already (an own document's), each file under the lock that the change or its caller
+// holds (Lock, Holding) since it was read: every step is made or none, after a kill too;
+// the step refused is said.
+[[nodiscard]] bool SaveContractsTogether(SharedChange& change, const std::vector<_DOG_LIST*>& lists,
+                                         CTime now = CTime::GetCurrentTime());
 
-// Moves the contract's own document file (dfn in the contract folder) to its backup
-// name, "%s_%ld" of the contract folder and the time in seconds before dfn (a later
-// second's while a backup has that name). A dfn not of the form of DocFileName is never
-// taken as a path.
-enum class OwnFileAside { Moved, Absent, Failed, BadName };
-// The backup's path goes to aside when the file was moved.
-OwnFileAside MoveOwnFileAside(const _DOG_REC& dog, CString* aside = nullptr);
+// The lock of the contract file of the client whose payment paid the document (paid.ei),
+// taken with the holder's text and kept until the save that releases that payment
+// (SaveReleasingPayment); its path into *path. False when the lock is refused (the lock
+// has said so). True without a lock, path empty, for a bad key ("Ошибка в ИНН: %s"):
+// nothing is released then.
+bool LockReleasedPayment(const _PLATA_REC& paid, FileLock& lock, const char* holder, CString& path);
+// Writes the client's contract file (list, whose lock the caller holds) and, in the same
+// change, clears in the file at otherPath (whose lock the caller holds too; none when
+// empty) the assignment of the payment that paid the document to the document of the
+// contract (clientKey, its number and date). False after the message, every file as it
+// was, when a file could not be written; an unreadable other file is said and only list
+// is written.
+[[nodiscard]] bool SaveReleasingPayment(_DOG_LIST& list, const _PLATA_REC& paid, const CString& clientKey,
+                                        int32_t contractNom, CTime contractDate, const CString& otherPath);
 
-// Puts a copy of the source in the place of the contract's own document file (dfn): the
-// file there goes to its backup name first (MoveOwnFileAside) and comes back when the
-// copy fails, so no file is ever replaced without its backup.
+// The contract's own document file (dfn in the contract folder) goes to its backup name,
+// "%s_%ld" of the contract folder and the time in seconds before dfn (a later second's
+// while a backup has that name), in the change that writes the client's contract file
+// (list, whose lock the caller holds): both or neither. A dfn not of the form of
+// DocFileName is never taken as a path: the list is written alone then, as it is when no
+// such file is there. Whether the list was written (a refusal is said); what became of
+// the file into aside.
+enum class OwnFileAside { Moved, Absent, BadName };
+[[nodiscard]] bool SaveSettingOwnFileAside(_DOG_LIST& list, const _DOG_REC& dog, OwnFileAside& aside,
+                                           CTime now = CTime::GetCurrentTime());
+
+// Puts a copy of the source in the place of the contract's own document file (dfn), the
+// file there going to its backup name in the same change (SaveSettingOwnFileAside), under
+// the lock of the client's contract file at listFile that the caller holds: whole after a
+// kill too, and no file is ever replaced without its backup.
 enum class OwnFileImport { Copied, BadName, AsideFailed, CopyFailed };
-OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source);
-
-// After a contract was deleted from its saved file: its entry leaves the contract index
-// and its own document file is moved aside (to "%s_%ld" of the contract folder and the
-// time, before its name) by MoveOwnFileAside.
-void RetireContract(const _DOG_REC& dog);
+OwnFileImport ImportOwnFile(const _DOG_REC& dog, const char* source, const CString& listFile,
+                            CTime now = CTime::GetCurrentTime());
 
 // What opening a client's contract file found.
 enum class ContractFileOpen { Opened, Unreadable, Busy, BadKey };

@@ -76,8 +76,7 @@ void RemoveFromIndex(const _DOG_REC& contract) {
 bool ReadLockedContracts(SharedChange& change, const CString& path, const CString& inn, _DOG_LIST& list,
                          FileStamp& read) {
   if (!change.Lock(path)) return false;
-  std::string bytes;
-  if (ReadWholeFile(path, bytes)) read = StampOf(path, bytes);
+  read = StampNow(path);
   switch (list.ReadContracts(path)) {
     case ContractFileRead::Read:
       return true;

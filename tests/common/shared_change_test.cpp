@@ -25,6 +25,10 @@ TEST(SharedChange, ARecordOfNoChangeOfThisProgramCompletesNothing) {
       {"a folder of no key", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"\" N=\"/tmp/victim.txt\"/>"},
       {"a set-aside name elsewhere", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"..\\victim.txt\"/>"},
       {"another file's record", "<F D=\"_base_patch\" N=\"007707083893_0002.xml\"/>"},
+      {"a backup name elsewhere",
+       "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"_1700000000..\\victim.txt\"/>"},
+      {"a lock that leaves its folder",
+       "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" LD=\"_base_patch\" LN=\"..\\victim.txt\"/>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,6 +54,30 @@ TEST(SharedChange, ARecordOfNoChangeOfThisProgramCompletesNothing) {
     EXPECT_EQ(boxes.texts[0], "Запись изменения файлов не этой программы удалена:\n" +
                                   ShownPath((data + ".~vorun-change~007707083893_0001.xml.rec").c_str()).str());
   }
+}
+
+
+// A set-aside cut short between the link of the new name and the unlink of the old one
+// leaves the file under both: the change left is completed with it under its new name
+// only, where a later write of the change puts no new file in its place.
+TEST(SharedChange, ASetAsideCutShortInItsMoveEndsUnderTheNewNameOnly) {
+  TempDir dir;
+  SetDefaultFolders(CString(dir.path().c_str()));
+  CreateProgramFolders();
+  MessageRecorder boxes;
+  const std::string data = dir.path() + "base/Data/";
+  const std::string site = data + "007707083893_0002.xml", aside = site + "_1700000000";
+  WriteBytes(site, "site");
+  WriteBytes(aside, "site");
+  WriteBytes(data + ".~vorun-change~007707083893_0002.xml.rec",
+             std::string("<CHANGE ID=\"") + kId +
+                 "\"><F D=\"_base_patch\" N=\"007707083893_0002.xml\" A=\"007707083893_0002.xml_1700000000\"/></CHANGE>");
+  CompleteLeftChanges();
+  EXPECT_FALSE(FileExists(site.c_str()));
+  EXPECT_EQ(ReadBytes(aside), "site");
+  EXPECT_FALSE(FileExists((data + ".~vorun-change~007707083893_0002.xml.rec").c_str()));
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0].rfind("Прерванное изменение файлов завершено:", 0), 0u) << boxes.texts[0];
 }
 
 }  // namespace

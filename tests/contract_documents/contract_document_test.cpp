@@ -87,6 +87,20 @@ TEST_F(ContractDocumentTest, OwnFileSavedUnderItsNameAndOpenedAfterwards) {
   EXPECT_TRUE(messages.texts.empty());
 }
 
+// The own file a print killed before the office saved left empty is printed anew and
+// saved, not opened as the document.
+TEST_F(ContractDocumentTest, AnEmptyOwnFileLeftByAPrintIsPrintedAnew) {
+  WinTestDriver driver;
+  _DOG_REC dog = Contract();
+  dog.usl = 1;
+  const CString own = _dog_patch + dog.DocFileName();
+  WriteBytes(NativePath(own), "");
+  Shown([&] { dog.PrintContract(); });
+  EXPECT_TRUE(driver.shellOpened.empty());
+  EXPECT_FALSE(ReadBytes(NativePath(own)).empty());
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 TEST_F(ContractDocumentTest, RefusedWithoutTypeOrTemplateName) {
   _DOG_REC dog = Contract();
   dog.type = 9;

@@ -243,6 +243,21 @@ class ReleaseTest : public ContractRulesTest {
     other.p_nom = 3;  // another document of the same contract
     payer.fp_v = {assigned, other};
     ASSERT_TRUE(payer.SaveContracts());
+    client.INN = kClient;
+    client.file = ContractFilePath(kClient);
+    ASSERT_TRUE(client.SaveContracts());
+  }
+  // The release as the payment window and its opener make it: the payer's file locked at
+  // OK, then the client's file, whose lock its contract list holds, saved with the release.
+  bool Release() {
+    FileLock own, other;
+    EXPECT_TRUE(own.Lock(client.file, "Иванов"));
+    CString path;
+    const bool saved = LockReleasedPayment(paid, other, "Иванов", path) &&
+                       SaveReleasingPayment(client, paid, kClient, 5, contractDate, path);
+    other.Unlock();
+    own.Unlock();
+    return saved;
   }
   _DOG_LIST ReadPayer() {
     _DOG_LIST payer;
@@ -250,13 +265,14 @@ class ReleaseTest : public ContractRulesTest {
     return payer;
   }
   _PLATA_REC paid;
+  _DOG_LIST client;
   const CTime contractDate = Midnight(2024, 2, 1);
 };
 
 }  // namespace
 
 TEST_F(ReleaseTest, ClearsOnlyThePaymentOfTheDocument) {
-  ASSERT_TRUE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
+  ASSERT_TRUE(Release());
   const _DOG_LIST payer = ReadPayer();
   ASSERT_EQ(payer.fp_v.size(), 2u);
   EXPECT_EQ(payer.fp_v[0].OD, 0);
@@ -276,14 +292,14 @@ TEST_F(ReleaseTest, HeldFileAndBadKeysChangeNothing) {
   {
     FileLock other;
     ASSERT_TRUE(other.Lock(ContractFilePath(kPayer), "Сидоров"));
-    EXPECT_FALSE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
+    EXPECT_FALSE(Release());
     EXPECT_EQ(messages.texts.back(), "Занят: Сидоров");
   }
   paid.ei = "../../etc/x";
-  EXPECT_TRUE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
+  EXPECT_TRUE(Release());
   EXPECT_EQ(messages.texts.back(), "Ошибка в ИНН: ../../etc/x");
   paid.ei = "005555555555";  // no file: the mark goes all the same
-  EXPECT_TRUE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
+  EXPECT_TRUE(Release());
   EXPECT_EQ(messages.texts.back(), "Предупреждение: внешний контрагент отсутствует!");
   EXPECT_EQ(ReadBytes(path), before);
 }
@@ -294,13 +310,18 @@ void MakeUnwritable(const CString& path, const std::string& elsewhere) {
   ASSERT_EQ(symlink(elsewhere.c_str(), NativePath(path).c_str()), 0);
 }
 
+// Neither file is written when one cannot be: the document stays paid in the client's
+// file as the payment stays assigned in the payer's.
 TEST_F(ReleaseTest, AFileThatCannotBeWrittenKeepsTheAssignment) {
   const std::string elsewhere = program.file("elsewhere.xml");
   MakeUnwritable(ContractFilePath(kPayer), elsewhere);
   const std::string before = ReadBytes(elsewhere);
-  EXPECT_FALSE(ReleaseAssignedPayment(paid, kClient, 5, contractDate, "Иванов"));
+  const std::string clientBefore = ReadBytes(NativePath(client.file));
+  client.dog_v.emplace_back().nom = 5;  // the document's change that the save carries
+  EXPECT_FALSE(Release());
   EXPECT_EQ(messages.texts.back(), "Файл договоров не сохранен: " + ContractFilePath(kPayer).str());
   EXPECT_EQ(ReadBytes(elsewhere), before);
+  EXPECT_EQ(ReadBytes(NativePath(client.file)), clientBefore);
   EXPECT_FALSE(FileExists((ContractFilePath(kPayer) + "_lock").GetString()));
 }
 
@@ -332,12 +353,16 @@ TEST_F(ContractRulesTest, ReleasingAPaymentWhoseInvoiceFileCannotBeWrittenKeepsI
   const std::string elsewhere = program.file("elsewhere.xml");
   MakeUnwritable(client.file, elsewhere);
   const std::string before = ReadBytes(elsewhere);
-  FileLock lock;
-  EXPECT_FALSE(ReleaseAssignment(pay, lock, "Иванов"));
+  _DOG_LIST payer;
+  payer.INN = kPayer;
+  payer.file = ContractFilePath(kPayer);
+  payer.fp_v = {pay};
+  EXPECT_FALSE(ReleaseAssignment(payer.fp_v[0], payer, "Иванов"));
   EXPECT_EQ(messages.texts.back(), "Файл договоров не сохранен: " + client.file.str());
-  EXPECT_EQ(pay.OD, 2);
-  EXPECT_EQ(pay.OPI, kClient);
+  EXPECT_EQ(payer.fp_v[0].OD, 2);
+  EXPECT_EQ(payer.fp_v[0].OPI, kClient);
   EXPECT_EQ(ReadBytes(elsewhere), before);
+  EXPECT_FALSE(FileExists(payer.file)) << "the payer's side is not written alone";
   EXPECT_FALSE(FileExists((client.file + "_lock").GetString()));
 }
 

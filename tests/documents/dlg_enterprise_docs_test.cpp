@@ -357,7 +357,6 @@ TEST_F(EnterpriseDocs, AnotherWorkstationsFileUnderTheSameNameIsKept) {
   const char key[] = "000000004567";
   const std::string name = "000000004567_2_150622_21_0.odt", target = Folder(key) + name;
   WriteBytes(program_.file("letter.odt"), "письмо");
-  WriteBytes(program_.file("theirs.odt"), "другое рабочее место");
   for (const int command : {IDC_ED_IMPORT, IDC_ED_KEEP_FILE, IDC_ED_DELETE}) {
     std::filesystem::remove_all(Folder(key));
     EnterprisePaymentData doc = Doc(2, 21);
@@ -371,10 +370,10 @@ TEST_F(EnterpriseDocs, AnotherWorkstationsFileUnderTheSameNameIsKept) {
       DocumentList other = Saved(key);
       other.knows_own_files = true;
       other.LoadDocList("");
-      EnterprisePaymentData theirs = other.records[0];
-      ASSERT_TRUE(theirs.ImportDocFile(program_.file("theirs.odt").c_str(), "odt"));
+      const std::string theirs = "другое рабочее место";
       bool gone = false;
-      ASSERT_TRUE(other.ChangeShownDocument(other.records[0], theirs, gone));
+      FileStamp found;
+      ASSERT_TRUE(other.ChangeOwnFile(other.records[0], other.records[0], true, &theirs, gone, found));
       messages_.answers = {IDYES};
       driver_.AnswerNextFileDialog(CString(program_.file("letter.odt").c_str()));
       D::Click(&d, command);

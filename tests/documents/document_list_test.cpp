@@ -355,26 +355,38 @@ TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {
   r.F = "claim.ODT";
   EXPECT_EQ(r.DocFileName(), "claim.ODT");
 
+  // The box cleared: the own file goes aside in the change of the list, only as known.
   const std::string folder = program_.file("base/Ext/" + std::string(kPayerKey) + "/");
   r.F = "claim.doc";
-  EXPECT_TRUE(r.RetireDocFile());  // no file yet: nothing to move
-  EXPECT_EQ(r.F, "claim.doc");
+  r.U = 1;
+  DocumentList list;
+  list.key = kPayerKey;
+  list.knows_own_files = true;
+  list.records = {r};
+  ASSERT_TRUE(list.SaveDocList());
+  ASSERT_TRUE(list.LoadDocList(""));
+  EnterprisePaymentData cleared = list.records[0];
+  cleared.U = 0;
+  cleared.F.Empty();
   WriteBytes(folder + "claim.doc", "old");
-  EXPECT_FALSE(r.RetireDocFile()) << "a file this record does not know stays";
-  r.KnowOwnFile();
+  bool gone = false;
+  FileStamp found;
+  const CTime now(2022, 6, 15, 10, 30, 0);
+  EXPECT_FALSE(list.ChangeOwnFile(list.records[0], cleared, true, nullptr, gone, found, now))
+      << "a file this window does not know stays";
+  EXPECT_EQ(messages_.texts.back(), ChangedElsewhereText("Файл документа", (folder + "claim.doc").c_str()).str());
+  EXPECT_EQ(Loaded().records[0].F, "claim.doc");
+  list.records[0].own_file = found;
   // The names of the next seconds are taken (as by another workstation's files set aside
   // then): the file takes a later second's name and replaces none.
-  const int32_t now = CTime::GetCurrentTime().GetTime();
-  for (int32_t t = now; t < now + 5; ++t)
+  const int32_t seconds = now.GetTime();
+  for (int32_t t = seconds; t < seconds + 5; ++t)
     std::filesystem::create_directories(folder + "claim.doc_" + std::to_string(t) + "/x");
-  EXPECT_TRUE(r.RetireDocFile());
-  EXPECT_EQ(r.F, "");
+  EXPECT_TRUE(list.ChangeOwnFile(list.records[0], cleared, true, nullptr, gone, found, now));
+  EXPECT_EQ(Loaded().records[0].F, "");
   EXPECT_FALSE(std::filesystem::exists(folder + "claim.doc"));
-  bool moved = false;
-  for (int32_t t = now + 5; t <= now + 60; ++t)
-    moved = moved || ReadBytes(folder + "claim.doc_" + std::to_string(t)) == "old";
-  EXPECT_TRUE(moved);
-  for (int32_t t = now; t < now + 5; ++t)
+  EXPECT_EQ(ReadBytes(folder + "claim.doc_" + std::to_string(seconds + 5)), "old");
+  for (int32_t t = seconds; t < seconds + 5; ++t)
     EXPECT_TRUE(std::filesystem::exists(folder + "claim.doc_" + std::to_string(t) + "/x"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/file_lock.h"
 #include "common/number_format.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/enterprise_payment_data.h"
@@ -172,6 +173,29 @@ TEST_F(PrintDocumentTest, KeptFileIsOpenedOrBuiltAndSaved) {
     }
   }
   EXPECT_TRUE(messages_.texts.empty());
+}
+
+// A print killed before the office saved left the own file empty: the next print prints
+// the document anew and saves it, never opening the empty file; while another print holds
+// the name, nothing is opened or printed, and that is said.
+TEST_F(PrintDocumentTest, AnEmptyOwnFileIsPrintedAnewUnlessAPrintHoldsIt) {
+  doc_.U = 1;
+  WriteBytes(NativePath(OwnFile()), "");
+  {
+    FileLock running;
+    ASSERT_TRUE(running.TryLock(OwnFile(), "Печать документа"));
+    doc_.PrintDocument();
+    EXPECT_TRUE(driver_.shellOpened.empty());
+    EXPECT_TRUE(g_shownForms.empty());
+    EXPECT_EQ(messages_.texts, std::vector<std::string>{"Файл документа создается на другом рабочем месте:\n\n" +
+                                                        ShownPath(OwnFile()).str()});
+    running.Unlock();
+  }
+  doc_.PrintDocument();
+  EXPECT_TRUE(driver_.shellOpened.empty());
+  EXPECT_EQ(g_shownForms.size(), 1u);
+  EXPECT_FALSE(ReadBytes(NativePath(OwnFile())).empty());
+  EXPECT_FALSE(FileExists(OwnFile() + "_lock"));
 }
 
 TEST_F(PrintDocumentTest, TypesThatCannotPrint) {

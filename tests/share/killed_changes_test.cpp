@@ -1,11 +1,13 @@
 // The operations over several files killed at each of their steps in turn (a write, a
 // flush, a rename, a link, a delete, a folder made or removed), until one runs through:
-// once the next program takes a lock of their files, or starts on the tree, each change
-// of them holds the old files or the new ones, and nothing of the killed one is left.
+// once the next program takes a lock of their files, or starts on the tree (and opens the
+// payer's documents), each change of them holds the old files or the new ones, and
+// nothing of the killed one is left.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -19,10 +21,15 @@
 #include "common/file_lock.h"
 #include "common/file_utils.h"
 #include "common/global_state.h"
+#include "common/own_file_print.h"
 #include "common/path_keys.h"
 #include "common/shared_change.h"
+#include "contracts/client_payments.h"
+#include "contracts/contract_rules.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
+#include "contracts/payment_distribution.h"
+#include "documents/settlement/document_list.h"
 #include "exchange/engine/contract_import.h"
 #include "exchange/engine/site_import.h"
 #include "model/enterprise_file.h"
@@ -38,6 +45,9 @@ namespace {
 constexpr int32_t kChangeClock = 1700000000;
 const char kOldInn[] = "007707083893";
 const char kNewInn[] = "500100732259";
+// The client whose invoice the old INN's payment paid.
+const char kOtherInn[] = "772800000004";
+const char kHolder[] = "Иванов";
 
 CString SitePath(const char* inn, int number) { return _base_patch + MakeNumberedXmlName(inn, number); }
 
@@ -64,8 +74,60 @@ void WriteHistory(int number, int moment) {
              "<LOG><E T=\"" + std::to_string(moment) + "\" U=\"1\" Y=\"0\" K=\"0\" N=\"0\" C=\"5\"/></LOG>");
 }
 
+// The payer's document list: document 2 keeping its own file, which is there.
+void WriteDocuments(const TempDir& dir) {
+  EnterprisePaymentData doc;
+  doc.key = kOldInn;
+  doc.I = 2;
+  doc.T = 21;
+  doc.D = Midnight(2024, 6, 15);
+  doc.U = 1;
+  doc.F = doc.DocFileName();
+  DocumentList list;
+  list.key = kOldInn;
+  list.records = {doc};
+  ASSERT_TRUE(list.SaveDocList());
+  WriteBytes(NativePath(doc.DocFilePath()), "прежний документ");
+  WriteBytes(dir.file("letter.doc"), "новый документ");
+}
+
+// The other client's contract 7 whose invoice 3 the old INN's payment paid, assigned to it.
+PaymentRecord WriteAssignedInvoice() {
+  PaymentRecord payment;
+  payment.PN = 55;
+  payment.T = Midnight(2024, 3, 4);
+  payment.DP = 1000;
+  payment.OD = 2;
+  payment.OPI = kOtherInn;
+  payment.d_nom = 7;
+  payment.d_type = 1;
+  payment.d_data = Midnight(2024, 1, 10);
+  payment.p_nom = 3;
+  payment.p_data = Midnight(2024, 1, 20);
+  payment.plat_inn = kOldInn;
+  _PLATA_REC invoice;
+  invoice.bn = 1;
+  invoice.nom = 3;
+  invoice.data = payment.p_data;
+  invoice.sum = 1000;
+  MarkInvoicePaidBy(invoice, payment);
+  _DOG_REC contract;
+  contract.nom = 7;
+  contract.type = 1;
+  contract.data = payment.d_data;
+  contract.plata_v = {invoice};
+  _DOG_LIST other;
+  other.INN = kOtherInn;
+  other.file = ContractFilePath(kOtherInn);
+  other.dog_v = {contract};
+  EXPECT_TRUE(other.SaveContracts());
+  payment.plat_inn.Empty();  // a payment of the contract file knows no payer key
+  return payment;
+}
+
 // The enterprise of two sites, the second without calculations, each with its history,
-// and its contract file with two contracts and a client payment.
+// its contract file with two contracts (the first with its own document) and a client
+// payment assigned to another client's invoice, and its document list.
 void MakeTree(const TempDir& dir) {
   SetDefaultFolders(CString(dir.path().c_str()));
   CreateProgramFolders();
@@ -79,13 +141,15 @@ void MakeTree(const TempDir& dir) {
     _DOG_REC contract;
     contract.nom = nom;
     contract.data = Midnight(2024, 2, nom);
+    contract.usl = nom == 1;
+    if (contract.usl) contract.dfn = contract.DocFileName();
     contracts.dog_v.push_back(contract);
   }
-  PaymentRecord payment;
-  payment.PN = 55;
-  contracts.fp_v.push_back(payment);
+  WriteBytes(NativePath(_dog_patch + contracts.dog_v[0].dfn), "свой договор");
+  contracts.fp_v.push_back(WriteAssignedInvoice());
   ASSERT_TRUE(contracts.SaveContracts());
   dog_index.ReindexContracts(true);
+  WriteDocuments(dir);
 }
 
 // The files of the data tree by their path below it, without lock files and the program's
@@ -140,13 +204,32 @@ struct Scene {
 
 // The whole-enterprise change: each site is one change, the contracts another. The
 // counter of issued numbers is no part of either: raised before each number is used, it
-// may hold any number from the old to the new (a number skipped, never one issued twice).
+// may hold any number from the old to the new (a number skipped, never one issued twice);
+// nor are the files it does not touch.
 std::string SiteOrContracts(const std::string& file) {
   if (file.find("_dog.xml") != std::string::npos) return "contracts";
   const size_t key = file.find_last_of('/') + 1;
-  if (file.compare(key, std::string::npos, "dog_index") == 0) return "";
+  if (file.compare(key, 12, kOldInn) != 0 && file.compare(key, 12, kNewInn) != 0) return "";
   return file.substr(key + 13, 4);
 }
+
+// The documents window's list as it shows it, and its document.
+DocumentList ShownDocuments() {
+  DocumentList list;
+  list.key = kOldInn;
+  list.knows_own_files = true;
+  EXPECT_TRUE(list.LoadDocList(""));
+  return list;
+}
+
+// The client's contract list as its window holds it: locked and read.
+struct OpenContracts {
+  explicit OpenContracts(const char* key) {
+    EXPECT_EQ(OpenContractFile(key, kHolder, list, lock), ContractFileOpen::Opened);
+  }
+  _DOG_LIST list;
+  FileLock lock;
+};
 
 SitesServices MergeServices() {
   SitesServices services;
@@ -179,6 +262,51 @@ const Scene kScenes[] = {
      [](const std::string&) { return std::string("all"); }},
     {"the whole-enterprise INN change", [] { ChangeEnterpriseInn(kOldInn, kNewInn, MergeServices()); },
      SiteOrContracts},
+    {"the import of a document's own file in its place",
+     [] {
+       DocumentList list = ShownDocuments();
+       EnterprisePaymentData changed = list.records.at(0);
+       std::string bytes;
+       ASSERT_TRUE(changed.ImportedOwnFile(CString(_base_patch + "..\\..\\letter.doc"), "doc", changed.F, bytes));
+       bool gone = false;
+       FileStamp found;
+       ASSERT_TRUE(list.ChangeOwnFile(list.records[0], changed, true, &bytes, gone, found, CTime(kChangeClock)));
+     },
+     [](const std::string&) { return std::string("all"); }},
+    {"the delete of a document with its own file",
+     [] {
+       DocumentList list = ShownDocuments();
+       bool gone = false, kept = false;
+       ASSERT_TRUE(list.DeleteShownDocument(list.records.at(0), gone, kept, nullptr, CTime(kChangeClock)));
+     },
+     [](const std::string&) { return std::string("all"); }},
+    {"the import of a contract's own document",
+     [] {
+       OpenContracts client(kOldInn);
+       const _DOG_REC& contract = client.list.dog_v.at(0);
+       ASSERT_EQ(ImportOwnFile(contract, _base_patch + "..\\..\\letter.doc", client.list.file, CTime(kChangeClock)),
+                 OwnFileImport::Copied);
+     },
+     [](const std::string&) { return std::string("all"); }},
+    {"the release of a client payment's assignment",
+     [] {
+       OpenContracts payer(kOldInn);
+       RefillPaymentLinkTexts(payer.list);
+       ASSERT_TRUE(ReleaseAssignment(payer.list.fp_v.at(0), payer.list, kHolder));
+     },
+     [](const std::string&) { return std::string("all"); }},
+    {"the release with the save of the invoice it paid",
+     [] {
+       OpenContracts client(kOtherInn);
+       _DOG_REC& contract = client.list.dog_v.at(0);
+       const _PLATA_REC paid = contract.plata_v.at(0);
+       ReleaseInvoice(contract.plata_v[0]);
+       FileLock other;
+       CString path;
+       ASSERT_TRUE(LockReleasedPayment(paid, other, kHolder, path));
+       ASSERT_TRUE(SaveReleasingPayment(client.list, paid, kOtherInn, contract.nom, contract.data, path));
+     },
+     [](const std::string&) { return std::string("all"); }},
 };
 
 // Runs the operation in a child killed at the step; whether it ran through.
@@ -199,6 +327,8 @@ bool RanThrough(const std::function<void()>& operation, int step) {
 void ComeNext(const TempDir& dir, const Snapshot& before, const Snapshot& after, int step) {
   if (step % 2 == 0) {
     CompleteLeftChanges();
+    // The payer's documents folder, as the documents window opens it.
+    CompleteLeftChangesIn(DocFolderOfKey(kOldInn));
     return;
   }
   std::vector<std::string> files;
@@ -254,6 +384,39 @@ TEST(KilledChanges, EveryStepEndsWithTheOldFilesOrTheNew) {
     std::printf("%s: killed at each of %d steps\n", scene.name, step - 2);
   }
   unsetenv("VORUN_LOCK_LEASE_MS");
+}
+
+
+// A first print killed before the office saved leaves its empty file under the name, and
+// its lock: the next print takes the name over and prints anew, where before it opened the
+// empty file as the document; while a print still holds the name, the file is not opened
+// either.
+TEST(KilledChanges, AFirstPrintKilledBeforeTheOfficeSavedIsPrintedAnew) {
+  MessageRecorder boxes;
+  TempDir dir;
+  SetDefaultFolders(CString(dir.path().c_str()));
+  CreateProgramFolders();
+  const CString own = _dog_patch + "2024_1_0.doc";
+  const pid_t child = fork();
+  if (child == 0) {
+    OwnFilePrint print;
+    if (print.Take(own) == OwnFilePrint::Start::print) raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(FileExists(own));
+  OwnFilePrint next;
+  EXPECT_EQ(next.Take(own), OwnFilePrint::Start::print);
+  OwnFilePrint meanwhile;
+  EXPECT_EQ(meanwhile.Take(own), OwnFilePrint::Start::elsewhere);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"Файл документа создается на другом рабочем месте:\n\n" +
+                                                  ShownPath(own).str()});
+  WriteBytes(NativePath(own), "сохранен");  // as the office saves
+  EXPECT_TRUE(next.Saved());
+  EXPECT_EQ(meanwhile.Take(own), OwnFilePrint::Start::open);
+  EXPECT_FALSE(FileExists(own + "_lock"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "common/codes.h"
-#include "common/free_name.h"
+#include "common/own_file_print.h"
 #include "common/global_state.h"
 #include "contracts/document_text.h"
 #include "contracts/documents/contract_template.h"
@@ -67,10 +67,15 @@ void _DOG_REC::PrintContract() {
   const CString own = _dog_patch + OwnFileName(*this);
   // The own file made at the first print takes its name by being made, empty, and the
   // office saves over it: one there already (another workstation's too) is opened.
-  const bool keep = usl && WriteNewFile(own, "");
-  if (usl && !keep && FileExists(own)) {
-    ShellOpenInside(_dog_patch, own);
-    return;
+  OwnFilePrint first;
+  bool keep = false;
+  if (usl) {
+    switch (first.Take(own)) {
+      case OwnFilePrint::Start::open: ShellOpenInside(_dog_patch, own); return;
+      case OwnFilePrint::Start::elsewhere: return;
+      case OwnFilePrint::Start::print: keep = true; break;
+      case OwnFilePrint::Start::show: break;
+    }
   }
   const CString number = FormatDocNumber(type, nom, ps);
   const CString date = FormatDateInWords(data);
@@ -82,5 +87,5 @@ void _DOG_REC::PrintContract() {
       },
       keep ? own : CString());
   // A save that failed (said) leaves no empty own file behind.
-  if (keep) KeptWhenSaved(own);
+  if (keep) first.Saved();
 }

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "common/number_format.h"
+#include "common/shared_change.h"
 #include "contracts/client_payments.h"
+#include "contracts/contract_rules.h"
 #include "contracts/document_text.h"
 #include "contracts/payment_distribution.h"
 #include "contracts/windows/contract_window_kit.h"
@@ -353,14 +355,16 @@ void CDlg_ClientPayments::OnChkOtnesen() {
 }
 
 void CDlg_ClientPayments::ReleaseAssignment(PaymentRecord& pay) {
-  if (!::ReleaseAssignment(pay, lock_dog, p_USER ? p_USER->name.GetString() : "")) {
+  // Both clients' files are written in one change, the payer's with every change before.
+  if (!::ReleaseAssignment(pay, m_work, p_USER ? p_USER->name.GetString() : "")) {
     CheckDlgButton(IDC_CPM_ASSIGNED, BST_CHECKED);
     return;
   }
+  *p_DOG_LIST = m_work;
+  b_changed = false;
   ShowAssignment();
   ShowReturn();
   RefreshRow(m_List.GetSelected(), pay);
-  b_changed = !SavePayer();
 }
 
 void CDlg_ClientPayments::OnBtnVybrat() {
@@ -395,12 +399,16 @@ void CDlg_ClientPayments::AssignChosen(PaymentRecord& pay, const CString& key) {
     DropAssignment(pay);
     return;
   }
-  if (!other.dog_list.SaveContracts()) {
-    // The other side is not written: neither is this one.
+  // Both sides are written in one change, under the locks the two lists hold, or neither.
+  SharedChange change;
+  change.Holding(other.dog_list.file);
+  change.Holding(m_work.file);
+  if (!SaveContractsTogether(change, {&other.dog_list, &m_work})) {
     DropAssignment(pay);
     return;
   }
-  b_changed = !SavePayer();
+  *p_DOG_LIST = m_work;
+  b_changed = false;
   FillPaymentLinkTexts(m_work);
   FillList();
 }

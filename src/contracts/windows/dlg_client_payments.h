@@ -4,11 +4,11 @@
 // invoices, the split of a payment and its assignment to another client's invoice. It
 // works on a copy of the caller's contract file object: OK hands the copy back, Cancel
 // leaves the caller's object as the window's last save (a split or an assignment, which
-// write the file at once) left it.
+// write the file at once; an assignment and its release write both clients' files in one
+// change) left it.
 
 #include <cstdint>
 
-#include "common/file_lock.h"
 #include "contracts/data/dog_list.h"
 #include "platform/win/date_time_ctrl.h"
 #include "platform/win/dialog.h"
@@ -55,7 +55,6 @@ class CDlg_ClientPayments : public CDialog {
   _USER_REC* p_USER = nullptr;      // the logged-in user: the holder of the locks taken
   int32_t cur_pay = -1;
   bool b_changed = false;  // payments changed and not yet saved
-  FileLock lock_dog;       // another client's contract file while an assignment is released
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;

@@ -415,12 +415,14 @@ void CDlg_ContractList::OnBtnDeleteContract() {
   const size_t pos = static_cast<size_t>(dog - dog_list.dog_v.data());
   const _DOG_REC removed = *dog;
   dog_list.dog_v.erase(dog_list.dog_v.begin() + static_cast<std::ptrdiff_t>(pos));
-  if (!SaveList()) {
+  // Its own document goes to its backup name in the change that removes it.
+  OwnFileAside aside = OwnFileAside::Absent;
+  if (!SaveSettingOwnFileAside(dog_list, removed, aside, now())) {
     // Not written: the contract stays, with its number and its file.
     dog_list.dog_v.insert(dog_list.dog_v.begin() + static_cast<std::ptrdiff_t>(pos), removed);
     return;
   }
-  RetireContract(removed);
+  dog_index.RemoveContractEntry(removed.nom, removed.type, removed.pc, static_cast<uint16_t>(removed.data.GetYear()));
   FillContractList();
 }
 
@@ -477,7 +479,13 @@ void CDlg_ContractList::OnBtnPayDocProps() {
   if (window.DoModal() != IDOK) return;
   const _PLATA_REC before = *current;
   *current = doc;
-  if (!SaveList()) *current = before;
+  // Another client's payment that paid the document is released in that client's file in
+  // the same change.
+  const _PLATA_REC* released = window.Released();
+  const bool saved = released ? Writable() && SaveReleasingPayment(dog_list, *released, contract->inn, contract->nom,
+                                                                   contract->data, window.ReleasedFile())
+                              : SaveList();
+  if (!saved) *current = before;
   FillPayDocList();
   SelectPayDoc(row);
 }

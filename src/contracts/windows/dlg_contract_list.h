@@ -7,6 +7,7 @@
 // and never written.
 
 #include <cstdint>
+#include <functional>
 
 #include "common/file_lock.h"
 #include "contracts/data/dog_list.h"
@@ -76,6 +77,8 @@ class CDlg_ContractList : public CDialog {
   int32_t cur_nom = 0, cur_type = 0, cur_pc = 0;
   int16_t cur_year = 0;
   int32_t cur_plata = -1;
+  // The clock of the own documents' backup names.
+  std::function<CTime()> now = [] { return CTime::GetCurrentTime(); };
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;

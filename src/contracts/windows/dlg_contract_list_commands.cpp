@@ -239,21 +239,21 @@ void CDlg_ContractList::OnChkTerms() {
     return;
   }
   const _DOG_REC before = *dog;
+  bool saved = false;
   if (ticked) {
     dog->usl = 1;
     dog->dfn = dog->DocFileName();
+    saved = SaveList();
   } else {
-    const OwnFileAside aside = MoveOwnFileAside(*dog);
-    if (aside == OwnFileAside::Failed) {
-      CheckDlgButton(IDC_CL_TERMS, BST_CHECKED);
-      return;
-    }
-    // A name of another form is no file of this contract: it is left where it is.
-    if (aside == OwnFileAside::BadName) dlg_contract_list_commands::ShowBadOwnFileName(*dog);
     dog->usl = 0;
     dog->dfn.Empty();
+    // The file goes to its backup name in the change that stops naming it.
+    OwnFileAside aside = OwnFileAside::Absent;
+    saved = SaveSettingOwnFileAside(dog_list, before, aside, now());
+    // A name of another form is no file of this contract: it is left where it is.
+    if (aside == OwnFileAside::BadName) dlg_contract_list_commands::ShowBadOwnFileName(before);
   }
-  if (!SaveList()) *dog = before;
+  if (!saved) *dog = before;
   UpdateTermsControls();
 }
 
@@ -265,7 +265,7 @@ void CDlg_ContractList::OnBtnImportDoc() {
                      this);
   if (dialog.DoModal() != IDOK) return;
   CString text;
-  switch (ImportOwnFile(*dog, dialog.GetPathName())) {
+  switch (ImportOwnFile(*dog, dialog.GetPathName(), dog_list.file, now())) {
     case OwnFileImport::Copied: return;
     case OwnFileImport::BadName: dlg_contract_list_commands::ShowBadOwnFileName(*dog); return;
     case OwnFileImport::AsideFailed: text.Format("Не удалось переименовать файл договора: %s", dog->dfn.GetString()); break;

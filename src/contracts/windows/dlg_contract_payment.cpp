@@ -108,6 +108,8 @@ END_MESSAGE_MAP()
 
 CDlg_ContractPayment::CDlg_ContractPayment() : CDialog(IDD_CONTRACT_PAYMENT, nullptr) {}
 
+CDlg_ContractPayment::~CDlg_ContractPayment() { release_lock_.Unlock(); }
+
 void CDlg_ContractPayment::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_CP_DATE, m_Date);
   DDX_Control(dx, IDC_CP_ORDER_DATE, m_OrderDate);
@@ -430,10 +432,11 @@ void CDlg_ContractPayment::OnOK() {
       return;
     }
   }
-  if (release_ && doc.ei.IsEmpty() &&
-      !ReleaseAssignedPayment(released_, dog.inn, dog.nom, dog.data, p_USER ? p_USER->name.GetString() : ""))
-    return;
-  release_ = false;
+  // The other client's file stays locked until the opener's save releases the payment there.
+  if (release_ && doc.ei.IsEmpty() && !release_locked_) {
+    if (!LockReleasedPayment(released_, release_lock_, p_USER ? p_USER->name.GetString() : "", released_file_)) return;
+    release_locked_ = true;
+  }
   if (b_new && doc.bn == 0) {
     number = RequestCashReceiptNumber(num_key, m_Numbers, p_USER ? p_USER->name.GetString() : "");
     if (number <= 0) return;

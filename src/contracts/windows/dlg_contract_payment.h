@@ -3,10 +3,13 @@
 // opener stores after OK: a document to be paid by bank transfer, numbered within its
 // contract, or a cash receipt, numbered by the number service (the number kept locked
 // until the opener has saved it). A payment of another client that paid the document
-// is released in that client's file at OK, once the user has confirmed the save.
+// is released in that client's file with the opener's save of the document, as one
+// change: the window takes that file's lock at OK, once the user has confirmed the save,
+// and keeps it until it is destroyed.
 
 #include <cstdint>
 
+#include "common/file_lock.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "platform/win/date_time_ctrl.h"
@@ -48,6 +51,7 @@ enum : int {
 class CDlg_ContractPayment : public CDialog {
  public:
   CDlg_ContractPayment();
+  ~CDlg_ContractPayment() override;
 
   _USER_REC* p_USER = nullptr;      // the logged-in user
   _PLATA_REC* p_PLATA = nullptr;    // the document edited, a copy owned by the opener
@@ -59,6 +63,11 @@ class CDlg_ContractPayment : public CDialog {
 
   // A cash receipt whose number was issued and then not written: the number is free again.
   void WithdrawNumber();
+  // After OK: the document as another client's payment paid it, when that payment is to
+  // be released with the save (SaveReleasingPayment), and that client's file, whose lock
+  // the window holds (empty for a key that names none); null when none is.
+  const _PLATA_REC* Released() const { return release_locked_ ? &released_ : nullptr; }
+  const CString& ReleasedFile() const { return released_file_; }
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
@@ -105,6 +114,9 @@ class CDlg_ContractPayment : public CDialog {
   unsigned frozen_ = 0;      // the controls frozen whatever the mode
   _PLATA_REC released_;      // the document as another client's payment paid it
   bool release_ = false;     // that payment is to be released at OK
+  bool release_locked_ = false;  // its file's lock is had (or its key names none)
+  CString released_file_;
+  FileLock release_lock_;
   ContractNumberLock m_Numbers;
   NumberKey issued_;
   bool has_issued_ = false;

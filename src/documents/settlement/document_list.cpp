@@ -12,6 +12,7 @@
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_change.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "platform/sys/file_system.h"
@@ -258,13 +259,16 @@ CString DocumentList::DocListFileName() const {
   return folder.IsEmpty() ? folder : folder + key + "_doc.xml";
 }
 
-bool DocumentList::LoadDocList(const CString& path) {
+bool DocumentList::LoadDocList(const CString& path, FileStamp* read) {
   records.clear();
   issued = 0;
   const CString file = path.IsEmpty() ? DocListFileName() : path;
-  if (file.IsEmpty()) return false;
+  if (read) *read = FileStamp();
+  std::string bytes;
+  if (file.IsEmpty() || !ReadWholeFile(file, bytes)) return false;
+  if (read) *read = StampOf(file, bytes);
   pugi::xml_document doc;
-  if (!LoadXmlFile(doc, file)) return false;
+  if (!LoadXmlBufferInPlace(doc, bytes)) return false;
   const pugi::xml_node root = doc.child("DOC_LIST");
   if (!root) return false;
   CString inFile;
@@ -333,33 +337,54 @@ bool DocumentList::ChangeDocList(const RecordsChange& change, CString* failure) 
 }
 
 bool DocumentList::ChangeStoredList(const ListChange& change, CString* failure) {
+  return ChangeListAndFiles([&](DocumentList& stored, SharedChange&) { return change(stored); }, failure);
+}
+
+namespace document_list {
+
+// What is said of a step of the change refused: the list's, or an own file's.
+CString Refusal(const SharedChange::Step& step, SharedSave result, const CString& list) {
+  if (NativePath(step.path) == NativePath(list)) return "Список документов не записан:\n" + ShownPath(list);
+  if (result == SharedSave::kChanged) return ChangedElsewhereText("Файл документа", step.path);
+  return step.aside ? "Невозможно удалить старый файл документа!" : "Не удалось скопировать файл документа!";
+}
+
+}  // namespace document_list
+
+bool DocumentList::ChangeListAndFiles(const ListAndFilesChange& change, CString* failure, CTime now) {
   using namespace document_list;
   const CString path = DocListFileName();
   if (path.GetLength() < 5) return Fail("Файл не задан!", failure);
   CreateFolder(_ex_data_patch);
   CreateFolder(DocFolderOfKey(key));
-  FileLock lock;
-  if (!LockList(lock, path, failure)) return false;
   DocumentList stored;
-  stored.key = key;
-  // A list that is there but does not read is never written over.
-  if (!stored.LoadDocList(path) && FileExists(path)) {
-    lock.Unlock();
-    return Fail("Список документов не прочитан:\n" + ShownPath(path), failure);
+  // What is refused is said once the locks are released.
+  CString refusal;
+  {
+    SharedChange files;
+    if (!files.Lock(path, [&](FileLock& lock) { return LockList(lock, path, failure); })) return false;
+    stored.key = key;
+    FileStamp read;
+    // A list that is there but does not read is never written over.
+    if (!stored.LoadDocList(path, &read) && FileExists(path)) {
+      refusal = "Список документов не прочитан:\n" + ShownPath(path);
+    } else {
+      stored.key = key;
+      // The highest id this program knows was given stays given when an older program's
+      // save of the whole list left it out.
+      stored.issued = std::max(stored.issued, issued);
+      if (!change(stored, files)) return false;
+      for (EnterprisePaymentData& record : stored.records) record.key = key;
+      stored.issued = std::max(stored.issued, LargestId(stored.records));
+      pugi::xml_document doc;
+      stored.BuildDocListXml(doc);
+      files.Write(path, XmlFileText(doc), read);
+      const SharedTogether made = files.Commit(now);
+      if (made.result != SharedSave::kSaved && made.restored)
+        refusal = Refusal(files.Steps()[made.refused], made.result, path);
+    }
   }
-  stored.key = key;
-  // The highest id this program knows was given stays given when an older program's save
-  // of the whole list left it out.
-  stored.issued = std::max(stored.issued, issued);
-  if (!change(stored)) {
-    lock.Unlock();
-    return false;
-  }
-  for (EnterprisePaymentData& record : stored.records) record.key = key;
-  stored.issued = std::max(stored.issued, LargestId(stored.records));
-  const bool saved = stored.SaveDocList();
-  lock.Unlock();
-  if (!saved) return Fail("Список документов не записан:\n" + ShownPath(path), failure);
+  if (!refusal.IsEmpty()) return Fail(refusal, failure);
   if (knows_own_files) KeepKnownFiles(stored.records);
   records = std::move(stored.records);
   issued = stored.issued;
@@ -378,39 +403,102 @@ void DocumentList::KeepKnownFiles(std::vector<EnterprisePaymentData>& read) cons
 
 bool DocumentList::ChangeShownDocument(const EnterprisePaymentData& shown, const EnterprisePaymentData& changed,
                                        bool& gone, CString* failure) {
+  return ChangeShown(shown, changed, gone, failure, nullptr, CTime::GetCurrentTime());
+}
+
+bool DocumentList::ChangeShown(const EnterprisePaymentData& shown, const EnterprisePaymentData& changed, bool& gone,
+                               CString* failure, const FilesChange& files, CTime now) {
   gone = false;
   // Its place in the list as stored, which this list holds once saved (shown may be one
   // of the records the save replaces).
   size_t at = SIZE_MAX;
-  const bool saved = ChangeDocList(
-      [&](std::vector<EnterprisePaymentData>& stored) {
-        EnterprisePaymentData* found = FindShownDocument(stored, records, shown);
+  const bool saved = ChangeListAndFiles(
+      [&](DocumentList& stored, SharedChange& change) {
+        EnterprisePaymentData* found = FindShownDocument(stored.records, records, shown);
         gone = found == nullptr;
-        if (!found) return false;
+        if (!found || (files && !files(change))) return false;
         ApplyChangedFields(*found, shown, changed);
-        at = static_cast<size_t>(found - stored.data());
+        at = static_cast<size_t>(found - stored.records.data());
         return true;
       },
-      failure);
+      failure, now);
   // The own file as the window left it is the one known, while the list still names it.
   if (saved && knows_own_files && at < records.size() && records[at].F == changed.F)
     records[at].own_file = changed.own_file;
   return saved;
 }
 
-bool DocumentList::DeleteShownDocument(const EnterprisePaymentData& shown, bool& gone, bool& kept,
-                                       CString* failure) {
+namespace document_list {
+
+// Whether the own file the window knew is still the file the document as shown names:
+// its stamp, or no file where it knew none. The file found goes to found.
+bool OwnFileAsKnown(const EnterprisePaymentData& shown, FileStamp& found) {
+  found = shown.OwnFileNow();
+  return found == shown.own_file;
+}
+
+// The own file the window knew goes aside in the change, under the list's lock.
+void RetireKnownFile(SharedChange& files, const CString& list, const FileStamp& known) {
+  if (known.path.IsEmpty()) return;
+  files.Cover(known.path, list);
+  files.SetAside(known.path, known);
+}
+
+}  // namespace document_list
+
+bool DocumentList::ChangeOwnFile(const EnterprisePaymentData& shown, const EnterprisePaymentData& changed, bool retire,
+                                 const std::string* bytes, bool& gone, FileStamp& found, CTime now) {
+  using namespace document_list;
+  const CString list = DocListFileName();
+  const CString folder = DocFolderOfKey(key);
+  const CString made = bytes && IsBareFileName(changed.F) ? folder + changed.F : CString();
+  if (bytes && made.IsEmpty()) return Fail("Не удалось скопировать файл документа!", nullptr);
+  EnterprisePaymentData kept = changed;
+  kept.own_file = bytes ? StampOf(made, *bytes) : retire ? FileStamp() : changed.own_file;
+  found = shown.own_file;
+  bool unknown = false;
+  const bool saved = ChangeShown(
+      shown, kept, gone, nullptr,
+      [&](SharedChange& files) {
+        if (retire && !OwnFileAsKnown(shown, found)) {
+          unknown = true;
+          return false;
+        }
+        if (retire) RetireKnownFile(files, list, shown.own_file);
+        if (bytes) {
+          files.Cover(made, list);
+          files.Write(made, *bytes, FileStamp());
+        }
+        return true;
+      },
+      now);
+  if (unknown) AfxMessageBox(ChangedElsewhereText("Файл документа", folder + shown.F), MB_OK);
+  if (!saved && !unknown && !gone) found = shown.OwnFileNow();
+  return saved;
+}
+
+bool DocumentList::DeleteShownDocument(const EnterprisePaymentData& shown, bool& gone, bool& kept, CString* failure,
+                                       CTime now) {
+  using namespace document_list;
   gone = kept = false;
-  return ChangeDocList(
-      [&](std::vector<EnterprisePaymentData>& stored) {
-        EnterprisePaymentData* found = FindShownDocument(stored, records, shown);
+  const CString list = DocListFileName();
+  bool unknown = false;
+  const bool saved = ChangeListAndFiles(
+      [&](DocumentList& stored, SharedChange& files) {
+        EnterprisePaymentData* found = FindShownDocument(stored.records, records, shown);
         gone = found == nullptr;
         kept = found && !SameStoredFields(*found, shown);
         if (gone || kept) return false;
-        stored.erase(stored.begin() + (found - stored.data()));
+        stored.records.erase(stored.records.begin() + (found - stored.records.data()));
+        // The own file goes with it while it is the file the window knew; another stays.
+        FileStamp there;
+        unknown = !OwnFileAsKnown(shown, there);
+        if (!unknown) RetireKnownFile(files, list, shown.own_file);
         return true;
       },
-      failure);
+      failure, now);
+  if (saved && unknown) AfxMessageBox(ChangedElsewhereText("Файл документа", DocFolderOfKey(key) + shown.F), MB_OK);
+  return saved;
 }
 
 bool DocumentList::AddDocument(EnterprisePaymentData record, CString* failure) {

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/shared_file.h"
@@ -118,101 +117,19 @@ FileStamp EnterprisePaymentData::OwnFileNow() const {
   return StampOf(folder + F, bytes);
 }
 
-bool EnterprisePaymentData::RetireDocFile(CString* retired) {
-  if (retired) retired->Empty();
-  const FileStamp now = OwnFileNow();
-  if (!(now == own_file)) {
-    AfxMessageBox(ChangedElsewhereText("Файл документа", DocFolderOfKey(key) + F), MB_OK);
-    own_file = now;  // the file said is the one known from now on
-    return false;
-  }
-  if (now.path.IsEmpty()) return true;
-  const CString path = now.path;
-  // A file set aside in the same second (on another workstation too) keeps its name: this
-  // one takes the next second's.
-  const long seconds = static_cast<long>(CTime::GetCurrentTime().GetTime());
-  const CString aside = PlaceUnderFreeName(
-      [&](int n) {
-        CString name;
-        name.Format("%s_%ld", path.GetString(), seconds + n - 1);
-        return name;
-      },
-      [&](const CString& to) { return MoveFileNoReplace(path, to); });
-  if (aside.IsEmpty()) {
-    AfxMessageBox("Невозможно удалить старый файл документа!", MB_OK);
-    return false;
-  }
-  if (retired) *retired = aside;
-  F.Empty();
-  own_file = FileStamp();
-  return true;
-}
-
-bool EnterprisePaymentData::PutBackDocFile(const CString& retired, const CString& name) {
-  const CString folder = DocFolderOfKey(key);
-  if (retired.IsEmpty() || folder.IsEmpty() || !IsBareFileName(name)) return false;
-  return MoveFileNoReplace(retired, folder + name);
-}
-
-namespace {
-
-bool CopyFailed(const CString& part) {
-  if (!part.IsEmpty()) DeleteFileAt(part);
-  AfxMessageBox("Не удалось скопировать файл документа!", MB_OK);
-  return false;
-}
-
-}  // namespace
-
-bool EnterprisePaymentData::ImportDocFile(const CString& source, const CString& ext, CString* retired) {
-  if (retired) retired->Empty();
-  const CString name = DocBaseName() + "." + ext;
+bool EnterprisePaymentData::ImportedOwnFile(const CString& source, const CString& ext, CString& name,
+                                            std::string& bytes) const {
+  name = DocBaseName() + "." + ext;
   if (!IsBareFileName(name) || !HasDocumentExtension(name)) {
     AfxMessageBox("Недопустимый тип файла документа!\n\nДопускаются файлы .doc, .docx, .odt, .rtf, .xls, .xlsx, .ods и .pdf.",
                   MB_OK);
     return false;
   }
-  const CString folder = DocFolderOfKey(key);
-  if (folder.IsEmpty()) return CopyFailed(CString());
-  CreateFolder(_ex_data_patch);
-  CreateFolder(folder);
-  // The copy lands beside the target first, under a name of its own, so that a failed copy
-  // leaves the former file in place and two imports never share it.
-  const CString target = folder + name;
-  const CString part = PlaceUnderFreeName([&](int n) { return NumberedName(target, n, ".part"); },
-                                          [&](const CString& to) { return CopyFileTo(source, to, true); });
-  if (part.IsEmpty()) return CopyFailed(part);
-  const CString former = F;
-  const FileStamp formerFile = own_file;
-  CString aside;
-  if (!RetireDocFile(&aside)) {
-    DeleteFileAt(part);
+  if (DocFolderOfKey(key).IsEmpty() || !ReadWholeFile(source, bytes)) {
+    AfxMessageBox("Не удалось скопировать файл документа!", MB_OK);
     return false;
   }
-  // A file another workstation put under the name meanwhile stays.
-  if (!MoveFileNoReplace(part, target)) {
-    // The former file goes back in its place, still named by F.
-    PutBackDocFile(aside, former);
-    F = former;
-    own_file = formerFile;
-    DeleteFileAt(part);
-    if (!FileExists(target)) return CopyFailed(CString());
-    AfxMessageBox(ChangedElsewhereText("Файл документа", target), MB_OK);
-    return false;
-  }
-  F = name;
-  KnowOwnFile();
-  if (retired) *retired = aside;
   return true;
-}
-
-void EnterprisePaymentData::UndoImportDocFile(const CString& retired, const CString& formerName) {
-  // The imported file goes while it is the one put there; the former one, set aside,
-  // comes back under its name.
-  DeleteFileAsRead(own_file);
-  PutBackDocFile(retired, formerName);
-  F = formerName;
-  KnowOwnFile();
 }
 
 const CString& EnterprisePaymentData::Paragraph(int n) const {

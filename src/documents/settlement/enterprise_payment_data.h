@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/shared_file.h"
@@ -116,23 +117,10 @@ class EnterprisePaymentData {
   // The own file F as it is now (no path when there is none), and as this copy knows it.
   FileStamp OwnFileNow() const;
   void KnowOwnFile() { own_file = OwnFileNow(); }
-  // Moves the own file F aside under "F_<seconds>" (a later second's while that is taken;
-  // its path into *retired when given) and empties F; false (F kept) after the message
-  // when the move fails, or when the file is not the one this copy knew (own_file): one
-  // another workstation put there, changed or removed since stays, and is the one known
-  // after the message. True without a move when F is empty or names no file, as known.
-  bool RetireDocFile(CString* retired = nullptr);
-  // Undoes RetireDocFile: the file set aside at retired goes back under the name F had.
-  bool PutBackDocFile(const CString& retired, const CString& name);
-  // Copies the file with the extension ext into the payer's folder as the document's own
-  // file "<base name>.<ext>", the former one set aside (its path into *retired, empty when
-  // there was none); the new one is then the one known. False with a message and F and
-  // the former file kept when ext is not a document's, the copy fails, the former file
-  // cannot be set aside or is not the one known, or another workstation put a file under
-  // the name meanwhile (that file stays).
-  bool ImportDocFile(const CString& source, const CString& ext, CString* retired = nullptr);
-  // Undoes ImportDocFile after the list that was to name the new file was not saved.
-  void UndoImportDocFile(const CString& retired, const CString& formerName);
+  // The name "<base name>.<ext>" an imported file takes as the own file, and the bytes of
+  // the file at source; false after the message when ext is not a document's or the file
+  // does not read.
+  bool ImportedOwnFile(const CString& source, const CString& ext, CString& name, std::string& bytes) const;
 
   // The paragraphs N1..N7 and their switches by number 1..7.
   const CString& Paragraph(int n) const;

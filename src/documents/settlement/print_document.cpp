@@ -1,6 +1,7 @@
 // Printing a settlement document: its kept own file, or the writer of its type.
 
-#include "common/free_name.h"
+#include "common/own_file_print.h"
+#include "common/shared_change.h"
 #include "documents/settlement/demand_letters.h"
 #include "documents/settlement/doc_types.h"
 #include "documents/settlement/enterprise_payment_data.h"
@@ -25,21 +26,20 @@ void EnterprisePaymentData::PrintDocument() {
   const CString templatePath = DocTemplatePath(type);
   // The own file lies in the payer's folder: DocFileName takes F only as a bare name.
   const CString documentPath = DocFilePath();
+  OwnFilePrint own;
   bool save = false;
   if (U != 0 && !documentPath.IsEmpty()) {
-    const bool ownName = F.IsEmpty() || DocFileName() == F;
-    // The own file made at the first print takes its name by being made, empty, and the
-    // office saves over it: a file another workstation made meanwhile is opened instead,
-    // never replaced.
-    if (ownName && FileExists(documentPath)) {
-      ShellExecute(nullptr, nullptr, documentPath, nullptr, nullptr, SW_SHOWNORMAL);
-      return;
-    }
+    // A change of the list with its files that a program left unfinished is completed
+    // first, so that the file judged is the one the list names.
+    CompleteLeftChangesIn(DocFolderOfKey(key));
     CreateFolder(DocFolderOfKey(key));
-    save = WriteNewFile(documentPath, "");
-    if (!save && FileExists(documentPath)) {
-      ShellExecute(nullptr, nullptr, documentPath, nullptr, nullptr, SW_SHOWNORMAL);
-      return;
+    switch (own.Take(documentPath)) {
+      case OwnFilePrint::Start::open:
+        ShellExecute(nullptr, nullptr, documentPath, nullptr, nullptr, SW_SHOWNORMAL);
+        return;
+      case OwnFilePrint::Start::elsewhere: return;
+      case OwnFilePrint::Start::print: save = true; break;
+      case OwnFilePrint::Start::show: break;
     }
   }
   switch (T) {
@@ -51,5 +51,5 @@ void EnterprisePaymentData::PrintDocument() {
     default: AfxMessageBox("Для данного типа документа не определен порядок формирования!", MB_OK); break;
   }
   // A save that failed (the office said why) leaves no empty own file behind.
-  if (save) KeptWhenSaved(documentPath);
+  if (save) own.Saved();
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/legal_forms.h"
+#include "common/shared_change.h"
 #include "common/text_utils.h"
 #include "contracts/data/contract_types.h"
 #include "documents/settlement/doc_types.h"
@@ -153,6 +154,8 @@ BOOL CDlg_EnterpriseDocs::OnInitDialog() {
   // A list that is there and does not read is said, not shown as a list without documents.
   m_list.knows_own_files = true;
   const CString path = m_list.DocListFileName();
+  // A change of the list with its files that a program left unfinished is completed first.
+  if (!path.IsEmpty()) CompleteLeftChangesIn(DocFolderOfKey(m_list.key));
   if (!m_list.LoadDocList(CString()) && !path.IsEmpty() && FileExists(path))
     AfxMessageBox("Список документов не прочитан:\n" + ShownPath(path), MB_OK | MB_ICONWARNING);
   _fillList(-1);
@@ -317,15 +320,13 @@ void CDlg_EnterpriseDocs::OnBtnProperties() {
 void CDlg_EnterpriseDocs::OnBtnDelete() {
   EnterprisePaymentData* doc = Selected();
   if (doc == nullptr || AfxMessageBox("Удалить документ?", MB_YESNO) != IDYES) return;
-  EnterprisePaymentData removed = *doc;
+  const EnterprisePaymentData removed = *doc;
   bool gone = false, kept = false;
-  const bool saved = m_list.DeleteShownDocument(removed, gone, kept);
+  // The own file goes aside with the document, in the same change of the list.
+  const bool saved = m_list.DeleteShownDocument(removed, gone, kept, nullptr, now());
   if (gone) DocumentGone();
   if (kept) DocumentKept();
-  if (!saved) return;
-  // The own file is set aside only once no saved list names it any more.
-  removed.RetireDocFile();
-  _fillList(-1);
+  if (saved) _fillList(-1);
 }
 
 void CDlg_EnterpriseDocs::OnBtnPrint() {
@@ -354,20 +355,11 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
   }
   const bool keep = IsDlgButtonChecked(IDC_ED_KEEP_FILE) == BST_CHECKED;
   EnterprisePaymentData changed = *doc;
-  const CString former = changed.F;
-  CString retired;
-  if (!keep && !changed.RetireDocFile(&retired)) {
-    // A file said to be changed elsewhere is the one the window knows now.
-    doc->own_file = changed.own_file;
-    CheckDlgButton(IDC_ED_KEEP_FILE, keep ? BST_UNCHECKED : BST_CHECKED);
-    return;
-  }
   changed.U = keep ? 1 : 0;
   changed.F = keep ? changed.DocFileName() : CString();
   changed.KnowOwnFile();
-  if (!ChangeOwnFile(changed)) {
-    // The list still names the file: it comes back in its place.
-    changed.PutBackDocFile(retired, former);
+  // A file cleared goes aside in the change of the list that stops naming it.
+  if (!ChangeOwnFile(changed, !keep, nullptr)) {
     CheckDlgButton(IDC_ED_KEEP_FILE, keep ? BST_UNCHECKED : BST_CHECKED);
     return;
   }
@@ -376,14 +368,18 @@ void CDlg_EnterpriseDocs::OnKeepFile() {
   for (int id : {IDC_ED_FILE, IDC_ED_IMPORT}) GetDlgItem(id)->Invalidate();
 }
 
-// Stores the own file (U and F) in which the changed document differs from the selected
-// one in the list; false after the message.
-bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed) {
-  const EnterprisePaymentData* shown = Selected();
+bool CDlg_EnterpriseDocs::ChangeOwnFile(const EnterprisePaymentData& changed, bool retire, const std::string* bytes) {
+  EnterprisePaymentData* shown = Selected();
   if (shown == nullptr) return false;
   bool gone = false;
-  const bool saved = m_list.ChangeShownDocument(*shown, changed, gone);
-  if (gone) DocumentGone();
+  FileStamp found;
+  const bool saved = m_list.ChangeOwnFile(*shown, changed, retire, bytes, gone, found, now());
+  if (gone) {
+    DocumentGone();
+    return false;
+  }
+  // A file said to be changed elsewhere is the one the window knows now.
+  if (!saved) shown->own_file = found;
   return saved;
 }
 
@@ -393,18 +389,10 @@ void CDlg_EnterpriseDocs::OnBtnImport() {
   CFileDialog dialog(TRUE, "*.*", "*.*", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Документ (*.*)|*.*||", this);
   if (dialog.DoModal() != IDOK) return;
   EnterprisePaymentData changed = *doc;
-  const CString former = changed.F;
-  CString retired;
-  if (!changed.ImportDocFile(dialog.GetPathName(), dialog.GetFileExt(), &retired)) {
-    // A file said to be changed elsewhere is the one the window knows now.
-    doc->own_file = changed.own_file;
-    return;
-  }
-  if (!ChangeOwnFile(changed)) {
-    changed.UndoImportDocFile(retired, former);
-    return;
-  }
-  SetDlgItemText(IDC_ED_FILE, changed.F);
+  std::string bytes;
+  if (!changed.ImportedOwnFile(dialog.GetPathName(), dialog.GetFileExt(), changed.F, bytes)) return;
+  // The file it replaces goes aside, and the list names the new one, in one change.
+  if (ChangeOwnFile(changed, true, &bytes)) SetDlgItemText(IDC_ED_FILE, changed.F);
 }
 
 void RunEnterpriseDocs(const CString& key, _USER_REC* user) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "documents/settlement/document_list.h"
 #include "model/user_spr.h"
@@ -54,7 +55,10 @@ class CDlg_EnterpriseDocs : public CDialog {
   void DocumentKept();
   // The list as the file holds it now, shown.
   void ShowStoredList();
-  bool ChangeOwnFile(const EnterprisePaymentData& changed);
+  // Stores the own file (U and F) in which the changed document differs from the selected
+  // one, with the file the selected one knew set aside when retire is set and the bytes
+  // as the new file F names, in one change of the list; false after the message.
+  bool ChangeOwnFile(const EnterprisePaymentData& changed, bool retire, const std::string* bytes);
 
   void OnSelectDoc(NMHDR* header, LRESULT* result);
   void OnBtnProperties();
