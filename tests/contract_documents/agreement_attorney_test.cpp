@@ -87,9 +87,13 @@ TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
       const std::string label = std::string(d.what) + " [" + c.position + "|" + c.name + "|" + c.basis + "]\n";
       EXPECT_EQ(printed.find("в лице") != std::string::npos, named) << label << printed;
       EXPECT_EQ(printed.find("действующего на основании") != std::string::npos, based) << label << printed;
-      if (named) EXPECT_NE(printed.find(c.name), std::string::npos) << label << printed;
+      if (named) {
+        EXPECT_NE(printed.find(c.name), std::string::npos) << label << printed;
+      }
       EXPECT_EQ(printed.find(" ,"), std::string::npos) << label << printed;
-      if (&d == &documents[std::size(documents) - 1]) EXPECT_NE(printed.find(c.opening), std::string::npos) << printed;
+      if (&d == &documents[std::size(documents) - 1]) {
+        EXPECT_NE(printed.find(c.opening), std::string::npos) << printed;
+      }
     }
   }
   _PODRINFO = saved;

@@ -29,11 +29,13 @@
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "contracts/payment_distribution.h"
+#include "documents/settlement/demand_batch.h"
 #include "documents/settlement/document_list.h"
 #include "exchange/engine/contract_import.h"
 #include "exchange/engine/site_import.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
+#include "reports/sheet_header.h"
 #include "share_refusals.h"
 #include "sites/site_change.h"
 #include "sites/site_file_aside.h"
@@ -74,7 +76,8 @@ void WriteHistory(int number, int moment) {
              "<LOG><E T=\"" + std::to_string(moment) + "\" U=\"1\" Y=\"0\" K=\"0\" N=\"0\" C=\"5\"/></LOG>");
 }
 
-// The payer's document list: document 2 keeping its own file, which is there.
+// The payer's document list: document 2 keeping its own file, which is there, and demand
+// 7 of task type 12 of 2023 at stage 0, its letter not written yet.
 void WriteDocuments(const TempDir& dir) {
   EnterprisePaymentData doc;
   doc.key = kOldInn;
@@ -83,9 +86,17 @@ void WriteDocuments(const TempDir& dir) {
   doc.D = Midnight(2024, 6, 15);
   doc.U = 1;
   doc.F = doc.DocFileName();
+  EnterprisePaymentData demand;
+  demand.key = kOldInn;
+  demand.I = 3;
+  demand.T = 4;
+  demand.D = Midnight(2024, 6, 20);
+  demand.T_I = 12;
+  demand.T_Y = 2023;
+  demand.EI = "7";
   DocumentList list;
   list.key = kOldInn;
-  list.records = {doc};
+  list.records = {doc, demand};
   ASSERT_TRUE(list.SaveDocList());
   WriteBytes(NativePath(doc.DocFilePath()), "прежний документ");
   WriteBytes(dir.file("letter.doc"), "новый документ");
@@ -293,6 +304,21 @@ const Scene kScenes[] = {
        OpenContracts payer(kOldInn);
        RefillPaymentLinkTexts(payer.list);
        ASSERT_TRUE(ReleaseAssignment(payer.list.fp_v.at(0), payer.list, kHolder));
+     },
+     [](const std::string&) { return std::string("all"); }},
+    {"the letter of a demand with its move to stage 1",
+     [] {
+       const CString folder = _base_patch + "Xml_Rep/Т_202312_200624";
+       CreateFolderTree(folder);
+       DocumentList list = ShownDocuments();
+       CString failure;
+       SetReportDay(CTime(kChangeClock));
+       ASSERT_EQ(WriteDemandLetter(list, list.records.at(1), 0, folder,
+                                   [](EnterprisePaymentData&, const CString& path) {
+                                     if (!WriteWholeFile(path, "требование")) std::printf("the letter was not written\n");
+                                   },
+                                   failure),
+                 DemandLetter::kWritten);
      },
      [](const std::string&) { return std::string("all"); }},
     {"the release with the save of the invoice it paid",

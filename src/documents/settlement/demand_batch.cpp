@@ -15,6 +15,7 @@
 #include "common/free_name.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_change.h"
 #include "common/xml_value.h"
 #include "documents/settlement/demand_letters.h"
 #include "documents/settlement/document_list.h"
@@ -72,15 +73,35 @@ CString NamePart(const CString& text) {
   return CString(part.c_str());
 }
 
-// A new empty file in the folder for the letter of the key's document, taken exclusively
-// so that no letter overwrites another: "<INN>_<EI>_<hhmmss>.doc", a name already taken
-// with "_2", "_3" ... before ".doc". Empty when none could be made.
-CString TakeLetterName(const CString& folder, const CString& key, const CString& number, CTime now) {
+// The name of the letter of the key's document without its ending, "<INN>_<EI>_<hhmmss>";
+// empty when that is no bare file name.
+CString LetterBase(const CString& key, const CString& number, CTime now) {
   CString base;
   base.Format("%s_%s_%.2d%.2d%.2d", InnOfKey(key).GetString(), NamePart(number).GetString(), now.GetHour(), now.GetMinute(),
               now.GetSecond());
-  if (!IsBareFileName(base)) return CString();
-  return WriteUnderFreeName([&](int n) { return folder + "/" + NumberedName(base, n, ".doc"); }, "");
+  return IsBareFileName(base) ? base : CString();
+}
+
+// The n-th name the letter may take in the folder: "<base>.doc", then "<base>_2.doc" ...
+CString LetterName(const CString& folder, const CString& base, int n) {
+  return folder + "/" + NumberedName(base, n, ".doc");
+}
+
+// A new empty file in the folder for the letter, taken exclusively so that no letter
+// overwrites another. Empty when none could be made.
+CString TakeLetterName(const CString& folder, const CString& key, const CString& number, CTime now) {
+  const CString base = LetterBase(key, number, now);
+  if (base.IsEmpty()) return CString();
+  return WriteUnderFreeName([&](int n) { return LetterName(folder, base, n); }, "");
+}
+
+// A name in the folder that no file has, for the letter: made by the change that stores
+// the letter with its document's stage. Empty when none is free.
+CString FreeLetterName(const CString& folder, const CString& key, const CString& number, CTime now) {
+  const CString base = LetterBase(key, number, now);
+  for (int n = 1; n <= 1000 && !base.IsEmpty(); ++n)
+    if (!FileOrFolderExists(LetterName(folder, base, n))) return LetterName(folder, base, n);
+  return CString();
 }
 
 CString FailureText(const std::vector<CString>& failed, const char* what) {
@@ -151,52 +172,61 @@ int32_t HighestListed(int32_t task, int16_t year) {
   return highest;
 }
 
-// What became of one document's letter.
-enum class Letter {
-  kWritten,
-  kMovedOn,     // the list holds it at another stage now (another run wrote its letter), or not at all
-  kFailed,      // no letter was written
-  kNotStored,   // the letter's stage move was not saved: the letter is gone again
-  kListFailed,  // the list could not be had (its lock, its read); the reason in the failure
-};
-
-// The letter of the document as its list holds it now, judged and written under the
-// list's lock, so that two runs at once never both write one: only while the document
-// still stands at the stage, and a document at stage 0 moves to stage 1 in the same
-// change. The document is found by its id, task and number.
-Letter WriteLetter(DocumentList& list, const EnterprisePaymentData& listed, int32_t stage, const CString& folder,
-                   const CString& templatePath, CString& failure) {
-  Letter outcome = Letter::kListFailed;
-  CString path;
-  const bool saved = list.ChangeDocList(
-      [&](std::vector<EnterprisePaymentData>& records) {
-        const auto doc = std::find_if(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
-          return r.I == listed.I && r.T_I == listed.T_I && r.T_Y == listed.T_Y && r.EI == listed.EI;
-        });
-        outcome = Letter::kMovedOn;
-        if (doc == records.end() || doc->ET != stage) return false;
-        outcome = Letter::kFailed;
-        path = TakeLetterName(folder, list.key, doc->EI, ReportNow());
-        if (path.IsEmpty()) return false;
-        EnterprisePaymentData letter = *doc;
-        letter.batch_path = path;
-        PrintDemand(letter, templatePath, path, 3, false);
-        if (!KeptWhenSaved(path)) return false;
-        outcome = Letter::kWritten;
-        if (doc->ET != 0) return false;  // the stage stays: nothing to save
-        doc->ET = 1;
-        outcome = Letter::kNotStored;
-        return true;
-      },
-      &failure);
-  if (saved) return Letter::kWritten;
-  // The document moves on from stage 0 only once its letter exists, and its letter is
-  // kept only once its list holds the move.
-  if (outcome == Letter::kNotStored) DeleteFileAt(path);
-  return outcome;
+// The letter printed into a temporary file of the folder, which goes once read: its bytes,
+// empty when the print wrote none.
+std::string PrintedLetter(const LetterPrint& print, EnterprisePaymentData& letter, const CString& folder) {
+  // The temporary name alone (its characters are ASCII), in the folder as this program names it.
+  const CString printed = folder + "/" + TempFilePath(std::string()).c_str();
+  print(letter, printed);
+  std::string bytes;
+  if (!ReadWholeFile(printed, bytes)) bytes.clear();
+  DeleteFileAt(printed);
+  return bytes;
 }
 
 }  // namespace demand_batch
+
+DemandLetter WriteDemandLetter(DocumentList& list, const EnterprisePaymentData& listed, int32_t stage,
+                               const CString& folder, const LetterPrint& print, CString& failure) {
+  using namespace demand_batch;
+  DemandLetter outcome = DemandLetter::kListFailed;
+  const CString listPath = list.DocListFileName();
+  const bool saved = list.ChangeListAndFiles(
+      [&](DocumentList& stored, SharedChange& files) {
+        std::vector<EnterprisePaymentData>& records = stored.records;
+        const auto doc = std::find_if(records.begin(), records.end(), [&](const EnterprisePaymentData& r) {
+          return r.I == listed.I && r.T_I == listed.T_I && r.T_Y == listed.T_Y && r.EI == listed.EI;
+        });
+        outcome = DemandLetter::kMovedOn;
+        if (doc == records.end() || doc->ET != stage) return false;
+        outcome = DemandLetter::kFailed;
+        EnterprisePaymentData letter = *doc;
+        if (doc->ET != 0) {
+          // A letter of a later stage moves nothing: it is one new file, under a name it takes.
+          const CString path = TakeLetterName(folder, list.key, doc->EI, ReportNow());
+          if (path.IsEmpty()) return false;
+          letter.batch_path = path;
+          print(letter, path);
+          if (KeptWhenSaved(path)) outcome = DemandLetter::kWritten;
+          return false;  // the stage stays: nothing to save
+        }
+        // The letter and the document's move to stage 1 are one change of the two files, so
+        // that a kill leaves either no letter and the stage, or both.
+        const CString path = FreeLetterName(folder, list.key, doc->EI, ReportNow());
+        if (path.IsEmpty()) return false;
+        letter.batch_path = path;
+        std::string bytes = PrintedLetter(print, letter, folder);
+        if (bytes.empty()) return false;
+        files.Cover(path, listPath);
+        files.Write(path, std::move(bytes), FileStamp());
+        doc->ET = 1;
+        outcome = DemandLetter::kNotStored;
+        return true;
+      },
+      &failure);
+  return saved ? DemandLetter::kWritten : outcome;
+}
+
 
 void CReportBuilder::CollectDemandDocuments(_REP_FILTER request) {
   using namespace demand_batch;
@@ -282,6 +312,9 @@ void CReportBuilder::WriteDemandLetters() {
                 ReportNow().Format("%d%m%y").GetString());
   CreateFolder(folder);
   const CString templatePath = _template_patch + "rpn_t41.dot";
+  const LetterPrint print = [&](EnterprisePaymentData& letter, const CString& path) {
+    PrintDemand(letter, templatePath, path, 3, false);
+  };
   int processed = 0, created = 0;
   std::vector<CString> failed;
   for (const ReportRow& row : rows) {
@@ -294,12 +327,12 @@ void CReportBuilder::WriteDemandLetters() {
     for (const EnterprisePaymentData& doc : loaded) {
       if (doc.ET != counters[2] || doc.T_I != counters[3] || doc.T_Y != static_cast<int16_t>(counters[4])) continue;
       CString failure;
-      switch (WriteLetter(list, doc, counters[2], folder, templatePath, failure)) {
-        case Letter::kWritten: ++created; break;
-        case Letter::kMovedOn: break;
-        case Letter::kFailed: failed.push_back(key + " № " + doc.EI); break;
-        case Letter::kNotStored: failed.push_back(key + " № " + doc.EI + ": список документов не записан"); break;
-        case Letter::kListFailed: failed.push_back(key + " № " + doc.EI + ": " + failure); break;
+      switch (WriteDemandLetter(list, doc, counters[2], folder, print, failure)) {
+        case DemandLetter::kWritten: ++created; break;
+        case DemandLetter::kMovedOn: break;
+        case DemandLetter::kFailed: failed.push_back(key + " № " + doc.EI); break;
+        case DemandLetter::kNotStored: failed.push_back(key + " № " + doc.EI + ": список документов не записан"); break;
+        case DemandLetter::kListFailed: failed.push_back(key + " № " + doc.EI + ": " + failure); break;
       }
     }
   }
