@@ -2,8 +2,11 @@
 // documents window (14), listed as a workbook (15), and one year's payments summed per
 // OKTMO code and quarter for the revenue plan window (17). Nothing is changed.
 
-#include <cstring>
+#include <algorithm>
+#include <map>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "common/codes.h"
 #include "common/number_format.h"
@@ -114,6 +117,33 @@ void AppendBlock(CReportBuilder& b, const C_org& payer, const PaymentRecord& p) 
   if (!p.U_O.IsEmpty() && p.U_O != p._O) r[4].text[0] = "корр.";
 }
 
+// The keys of report 17, each stripped of its trailing zeros, kept by their length: a table
+// of the stripped keys for each length, so that a code asks one table a length instead of
+// being compared with every key.
+class KeysByPrefix {
+ public:
+  explicit KeysByPrefix(const std::vector<CString>& keys) : stripped_(keys) {
+    for (size_t k = 0; k < keys.size(); ++k) {
+      stripped_[k].TrimRight('0');
+      byLength_[stripped_[k].str().size()][stripped_[k].str()].push_back(k);
+    }
+  }
+  // The keys whose stripped form begins the code, in their order.
+  void Find(std::string_view code, std::vector<size_t>& found) const {
+    found.clear();
+    for (const auto& [length, table] : byLength_) {
+      if (length > code.size()) break;
+      const auto keys = table.find(code.substr(0, length));
+      if (keys != table.end()) found.insert(found.end(), keys->second.begin(), keys->second.end());
+    }
+    if (found.size() > 1) std::sort(found.begin(), found.end());
+  }
+
+ private:
+  std::vector<CString> stripped_;
+  std::map<size_t, std::unordered_map<std::string_view, std::vector<size_t>>> byLength_;
+};
+
 }  // namespace request_reports
 
 void CReportBuilder::Fill_RequestStats(_REP_FILTER request) {
@@ -171,27 +201,21 @@ void CReportBuilder::Fill_OktmoQuarters(_REP_FILTER request) {
   request_reports::Begin(*this, request);
   counters[0] = request.year;
   const request_reports::YearQuarters year(request.year);
-  // Each key stripped of its trailing zeros once; equal keys share the row of the first.
+  const request_reports::KeysByPrefix prefixes(request.list_v);
+  // Equal keys share the row of the first.
   const size_t keys = request.list_v.size();
-  std::vector<CString> prefixes(keys);
   std::vector<size_t> slotOf(keys);
   std::unordered_map<std::string, size_t> firstOf;
-  for (size_t k = 0; k < keys; ++k) {
-    prefixes[k] = request.list_v[k];
-    prefixes[k].TrimRight('0');
-    slotOf[k] = firstOf.emplace(request.list_v[k].str(), k).first->second;
-  }
+  for (size_t k = 0; k < keys; ++k) slotOf[k] = firstOf.emplace(request.list_v[k].str(), k).first->second;
   std::vector<long> rowOf(keys, -1);
+  std::vector<size_t> matched;
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
       if (p.OD == 1) continue;
       const int quarter = year.QuarterOf(p.T);
       if (quarter < 0 || p.KbkPaymentKind() == 0) continue;
-      const char* code = p.M.GetString();
-      const int length = p.M.GetLength();
-      for (size_t k = 0; k < keys; ++k) {
-        const CString& prefix = prefixes[k];
-        if (prefix.GetLength() > length || std::memcmp(code, prefix.GetString(), prefix.GetLength()) != 0) continue;
+      prefixes.Find(p.M.str(), matched);
+      for (const size_t k : matched) {
         long& row = rowOf[slotOf[k]];
         if (row < 0) {
           row = static_cast<long>(rows.size());
