@@ -268,10 +268,3 @@ void CDialog::GotoDlgCtrl(CWnd* control) {
   if (control) control->SetFocus();
 }
 
-void CDialog::NextDlgCtrl() const {
-  if (QWidget* focus = QApplication::focusWidget()) focus->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-}
-
-void CDialog::PrevDlgCtrl() const {
-  if (QWidget* focus = QApplication::focusWidget()) focus->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
-}

@@ -33,8 +33,6 @@ class CDialog : public CWnd {
   void SetDefID(UINT id) { defId_ = id; }
   DWORD GetDefID() const;
   void GotoDlgCtrl(CWnd* control);
-  void NextDlgCtrl() const;
-  void PrevDlgCtrl() const;
 
   UINT GetTemplateId() const { return m_nIDTemplate; }
   bool IsModal() const { return modal_; }
