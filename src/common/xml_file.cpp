@@ -185,6 +185,10 @@ void XmlAddDouble(pugi::xml_node node, const char* name, double value) {
   XmlSetDouble(node.append_attribute(name), value);
 }
 
+void XmlAddPositiveDouble(pugi::xml_node node, const char* name, double value) {
+  if (value > 0) XmlAddDouble(node, name, value);
+}
+
 void XmlAddDate(pugi::xml_node node, const char* name, CTime date) {
   node.append_attribute(name).set_value(XmlDateText(date).GetString());
 }

@@ -68,6 +68,8 @@ void XmlAddAttr(pugi::xml_node node, const char* name, const char* text);
 // A double given where an integer or a text is expected is a mistake, not a conversion.
 void XmlAddAttr(pugi::xml_node node, const char* name, double value) = delete;
 void XmlAddDouble(pugi::xml_node node, const char* name, double value);
+// XmlAddDouble of a value above 0 only: the files leave out what is 0 or less.
+void XmlAddPositiveDouble(pugi::xml_node node, const char* name, double value);
 // dd.mm.yyyy; the date 0 writes as 01.01.1970, which the strict date reader reads as 0.
 void XmlAddDate(pugi::xml_node node, const char* name, CTime date);
 // The text XmlAddDate writes of the date.

@@ -71,11 +71,9 @@ bool Pass(const ContractReportBase& base, const ContractReportFilter& filter, Bu
   return true;
 }
 
-CString Day(CTime time) { return time.Format("%d.%m.%Y"); }
-
 void WriteHeader(ReportSheet& sheet, const ContractReportFilter& filter, const ClosedLines& result) {
   sheet.Text(1, 1, "Период:");
-  sheet.Text(1, 2, Day(filter.from) + " -- " + Day(filter.to));
+  sheet.Text(1, 2, DayText(filter.from) + " -- " + DayText(filter.to));
   sheet.Text(2, 1, "Исполнитель:");
   sheet.Text(2, 2, filter.person == kAllEntries ? CString("Все исполнители") : result.person);
 }
@@ -115,18 +113,18 @@ void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line, bool wit
   if (cash || paidByOrder) {
     CString document;
     document.Format(cash ? "ПКО %ld" : "пп %ld", static_cast<long>(cash ? line.nom : line.nom_pp));
-    sheet.Text(row, 4, Day(cash ? line.data : line.data_pp));
+    sheet.Text(row, 4, DayText(cash ? line.data : line.data_pp));
     sheet.Text(row, 5, document);
   }
   if (!cash) {
     sheet.Number(row, 6, line.sum);
-    sheet.Text(row, 7, Day(line.data));
+    sheet.Text(row, 7, DayText(line.data));
   }
-  if (line.act != 0) sheet.Text(row, 8, Day(line.act_data));
+  if (line.act != 0) sheet.Text(row, 8, DayText(line.act_data));
   sheet.Text(row, 9, line.otv);
   CString contract;
   contract.Format("%s от %s", FormatDocNumber(line.d_type, line.d_nom, line.d_ps).GetString(),
-                  Day(line.d_data).GetString());
+                  DayText(line.d_data).GetString());
   sheet.Text(row, 10, contract);
   sheet.Text(row, 11, InnOfKey(line.d_inn));
   sheet.Text(row, 12, line.rep_text);

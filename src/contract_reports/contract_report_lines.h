@@ -6,6 +6,9 @@
 
 #include "contracts/data/contract_report_base.h"
 
+// A day as the contract reports show it, "dd.mm.yyyy".
+inline CString DayText(CTime time) { return time.Format("%d.%m.%Y"); }
+
 // "-" and the suffix of the contract type when the type is known and has one; "".
 CString TypeSuffix(int32_t type);
 // The number of the line's payment document: a cash receipt's own number; an invoice's

@@ -21,26 +21,24 @@ bool Unsettled(const _PLATA_REC& line) {
   return line.bn_pp == 0 || line.sum != line.sum_bn || line.sum == 0.0 || line.sum_bn == 0.0;
 }
 
-CString Day(CTime time) { return time.Format("%d.%m.%Y"); }
-
 // The row of a line.
 void WriteLineRow(ReportSheet& sheet, long row, const _PLATA_REC& line) {
   CString contract;
   contract.Format("%s от %s", FormatDocNumber(line.d_type, line.d_nom, line.d_ps).GetString(),
-                  Day(line.d_data).GetString());
+                  DayText(line.d_data).GetString());
   const bool cash = line.bn == 0;
   const bool paid = cash || line.bn_pp != 0;
   sheet.Text(row, 1, contract);
   sheet.Text(row, 2, cash ? "касса" : "безнал.");
   sheet.Text(row, 3, LineDocumentNumber(line));
-  sheet.Text(row, 4, Day(line.data));
+  sheet.Text(row, 4, DayText(line.data));
   sheet.Number(row, 5, line.sum);
-  sheet.Text(row, 6, paid ? Day(cash ? line.data : line.data_pp) : CString());
+  sheet.Text(row, 6, paid ? DayText(cash ? line.data : line.data_pp) : CString());
   if (paid)
     sheet.Number(row, 7, cash ? line.sum : line.sum_bn);
   else
     sheet.Text(row, 7, "");
-  sheet.Text(row, 8, line.act != 0 ? Day(line.act_data) : CString());
+  sheet.Text(row, 8, line.act != 0 ? DayText(line.act_data) : CString());
   sheet.Text(row, 9, line.otv);
   sheet.Text(row, 10, InnOfKey(line.d_inn));
   sheet.Text(row, 11, line.rep_text);

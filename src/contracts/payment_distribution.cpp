@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/number_format.h"
+#include "common/period_dates.h"
 #include "common/prefetch.h"
 #include "common/time_memo.h"
 #include "contracts/data/contract_report_base.h"
@@ -465,8 +466,6 @@ bool FindPaymentLine(const _DOG_LIST& list, CTime T, int32_t PN, double DP) {
 }
 
 namespace {
-
-CTime DayOf(CTime time) { return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0); }
 
 bool Open(const _PLATA_REC& line) { return line.bn != 0 && line.bn_pp == 0; }
 

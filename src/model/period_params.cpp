@@ -11,23 +11,19 @@ namespace {
 // SI values above this read as 0.
 const double kMaxSI = 1000000000.0;
 
-void AddIfPositive(pugi::xml_node& node, const char* name, double value) {
-  if (value > 0) XmlAddDouble(node, name, value);
-}
-
 void WriteAccrual(pugi::xml_node& parent, const _ACCRUAL_REC& rec) {
   pugi::xml_node op = parent.append_child("OP");
   XmlAddAttr(op, "O", rec.O);
   XmlAddAttr(op, "M", rec.M);
-  AddIfPositive(op, "VP", rec.VP);
-  AddIfPositive(op, "VV", rec.VV);
-  AddIfPositive(op, "VS", rec.VS);
-  AddIfPositive(op, "P", rec.P);
-  AddIfPositive(op, "SP", rec.SP);
-  AddIfPositive(op, "SV", rec.SV);
-  AddIfPositive(op, "SS", rec.SS);
-  AddIfPositive(op, "OL", rec.OL);
-  AddIfPositive(op, "OS", rec.OS);
+  XmlAddPositiveDouble(op, "VP", rec.VP);
+  XmlAddPositiveDouble(op, "VV", rec.VV);
+  XmlAddPositiveDouble(op, "VS", rec.VS);
+  XmlAddPositiveDouble(op, "P", rec.P);
+  XmlAddPositiveDouble(op, "SP", rec.SP);
+  XmlAddPositiveDouble(op, "SV", rec.SV);
+  XmlAddPositiveDouble(op, "SS", rec.SS);
+  XmlAddPositiveDouble(op, "OL", rec.OL);
+  XmlAddPositiveDouble(op, "OS", rec.OS);
 }
 
 _ACCRUAL_REC ReadAccrual(const pugi::xml_node& element) {
@@ -59,8 +55,8 @@ void PeriodParams::write_PARAM(pugi::xml_node* parent) const {
   unread_dates.AddIfSet(param, "LD", LD);
   if (!LF.IsEmpty()) XmlAddAttr(param, "LF", LF);
   if (!LF1.IsEmpty()) XmlAddAttr(param, "LF1", LF1);
-  AddIfPositive(param, "SI", SI);
-  AddIfPositive(param, "SI1", SI1);
+  XmlAddPositiveDouble(param, "SI", SI);
+  XmlAddPositiveDouble(param, "SI1", SI1);
   const int16_t flags[] = {HVA, AST, APNG, AVSB, AVOT, ATKO};
   const char* flagNames[] = {"HVA", "AST", "APNG", "AVSB", "AVOT", "ATKO"};
   for (int i = 0; i < 6; ++i)

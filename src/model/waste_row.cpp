@@ -14,10 +14,6 @@ const COLORREF kOrange = 0x3296C8;  // red 200, green 150, blue 50
 // The file holds any reduction below 1 as this coefficient.
 const double kReducedK03 = 0.3;
 
-void AddIfPositive(pugi::xml_node& e, const char* name, double value) {
-  if (value > 0) XmlAddDouble(e, name, value);
-}
-
 void AddIfNotZero(pugi::xml_node& e, const char* name, double value) {
   if (value) XmlAddDouble(e, name, value);
 }
@@ -96,15 +92,15 @@ void WasteRow::write_E(pugi::xml_node* parent, int16_t locked, int16_t noPermit)
     if (flags[i]) XmlAddAttr(e, flagNames[i], flags[i]);
   const double masses[] = {M1, M2, M3, M4, M5, M6};
   const char* massNames[] = {"M1", "M2", "M3", "M4", "M5", "M6"};
-  for (int i = 0; i < 6; ++i) AddIfPositive(e, massNames[i], masses[i]);
+  for (int i = 0; i < 6; ++i) XmlAddPositiveDouble(e, massNames[i], masses[i]);
   if (RT > 0) XmlAddAttr(e, "RT", RT);
   const double amounts[] = {P1, P2, P3, P4, P5, P6};
   const char* amountNames[] = {"P1", "P2", "P3", "P4", "P5", "P6"};
-  for (int i = 0; i < 6; ++i) AddIfPositive(e, amountNames[i], amounts[i]);
+  for (int i = 0; i < 6; ++i) XmlAddPositiveDouble(e, amountNames[i], amounts[i]);
   if (_RT > 0) XmlAddAttr(e, "_RT", _RT);
   const double volumes[] = {V1, V2, V3, V4};
   const char* volumeNames[] = {"V1", "V2", "V3", "V4"};
-  for (int i = 0; i < 4; ++i) AddIfPositive(e, volumeNames[i], volumes[i]);
+  for (int i = 0; i < 4; ++i) XmlAddPositiveDouble(e, volumeNames[i], volumes[i]);
   const double balance[] = {OS, OP, S_I, S_O, S_Z, P_I, P_O, P_H, P_Z, H3Y};
   const char* balanceNames[] = {"OS", "OP", "S_I", "S_O", "S_Z", "P_I", "P_O", "P_H", "P_Z", "H3Y"};
   for (int i = 0; i < 10; ++i) AddIfNotZero(e, balanceNames[i], balance[i]);

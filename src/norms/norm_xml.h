@@ -27,8 +27,6 @@ inline void AddPositive(pugi::xml_node node, const char* name, int32_t value) {
   if (value > 0) XmlAddAttr(node, name, value);
 }
 
-inline void AddPositive(pugi::xml_node node, const char* name, double value) {
-  if (value > 0) XmlAddDouble(node, name, value);
-}
+inline void AddPositive(pugi::xml_node node, const char* name, double value) { XmlAddPositiveDouble(node, name, value); }
 
 }  // namespace norm_xml
