@@ -281,7 +281,9 @@ TEST(LockRecordTest, ANumberFieldWithAnythingAfterItsDigitsIsNoRecord) {
     SCOPED_TRACE(c.name);
     const LockRecord record = LockRecord::Parse(head + c.pid + ";" + c.start + tail);
     EXPECT_EQ(record.complete, c.complete);
-    if (c.complete) EXPECT_EQ(record.pid, 4321);
+    if (c.complete) {
+      EXPECT_EQ(record.pid, 4321);
+    }
     const LockRecord claim = LockRecord::ParseClaimName("holder,0a1b,host,boot," + c.pid + "," + c.start);
     EXPECT_EQ(claim.complete, c.complete);
   }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char kTko[] = "04811201042016000120";
 const std::string kMobileName = "Плата за выбросы загрязняющих веществ в атмосферный воздух передвижными объектами";
 
 class DemandTest : public WriterTest {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char kTko[] = "04811201042016000120";
-
 class OlderActTest : public WriterTest {
  protected:
   // Mobile charges of 120.00 in each quarter of 2019 on one site; a mobile payment of

@@ -12,6 +12,9 @@
 #include "print_forms/shown_form.h"
 #include "settlement/settlement_fixture.h"
 
+// The KBK of municipal waste, which the acts and the demands list apart.
+constexpr char kTko[] = "04811201042016000120";
+
 class WriterTest : public SettlementTest {
  protected:
   // The sites' economic region and water basin are known, so the recalculation of their

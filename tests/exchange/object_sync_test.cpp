@@ -6,7 +6,7 @@
 #include "exchange/engine/vorun_xml_export.h"
 #include "test_support.h"
 
-namespace {
+namespace object_sync_test {
 
 const char* const kInn = "007701234567";
 
@@ -31,8 +31,6 @@ PeriodData Period(int16_t year, int16_t quarter, double amount) {
   period.PRB.S = amount;
   return period;
 }
-
-}  // namespace
 
 TEST(ObjectSync, MarkingPeriodsAgainstTheBase) {
   _VORUN_XML_EXPORT set;
@@ -230,3 +228,5 @@ TEST(ObjectSync, OwnFileItemsAreRecalculatedAndSumsChecked) {
     }
   }
 }
+
+}  // namespace object_sync_test

@@ -9,7 +9,7 @@
 namespace {
 
 template <typename Record, typename Writer>
-std::string Written(const Record& record, Writer writer) {
+std::string ElementWritten(const Record& record, Writer writer) {
   pugi::xml_document doc;
   pugi::xml_node parent = doc.append_child("P");
   (record.*writer)(&parent);
@@ -42,33 +42,33 @@ AirInventoryYear YearOf(const std::vector<AirInvVid>& sources) {
 
 TEST(AirInventoryTest, WritesOnlyWhatItsLayoutSays) {
   AirInventoryYear year;
-  EXPECT_EQ(Written(year, &AirInventoryYear::write_INV), "<INV Y=\"0\" />\n");
+  EXPECT_EQ(ElementWritten(year, &AirInventoryYear::write_INV), "<INV Y=\"0\" />\n");
   year._B = -1;
-  EXPECT_EQ(Written(year, &AirInventoryYear::write_INV), "<INV Y=\"0\" _B=\"-1\" />\n");
+  EXPECT_EQ(ElementWritten(year, &AirInventoryYear::write_INV), "<INV Y=\"0\" _B=\"-1\" />\n");
 
   AirInvCeh ceh;
-  EXPECT_EQ(Written(ceh, &AirInvCeh::write_CEH), "<CEH I=\"0\" N=\"\" />\n");
+  EXPECT_EQ(ElementWritten(ceh, &AirInvCeh::write_CEH), "<CEH I=\"0\" N=\"\" />\n");
 
   AirInvVbr vbr;
   vbr.I = 4;
   vbr.N = "труба";
-  EXPECT_EQ(Written(vbr, &AirInvVbr::write_VBR), "<VBR I=\"4\" N=\"труба\" />\n");
+  EXPECT_EQ(ElementWritten(vbr, &AirInvVbr::write_VBR), "<VBR I=\"4\" N=\"труба\" />\n");
   vbr.H = 1.0 / 3;
-  EXPECT_EQ(Written(vbr, &AirInvVbr::write_VBR), "<VBR I=\"4\" N=\"труба\" H=\"0.33333333333333\" />\n");
+  EXPECT_EQ(ElementWritten(vbr, &AirInvVbr::write_VBR), "<VBR I=\"4\" N=\"труба\" H=\"0.33333333333333\" />\n");
 
   // Without a module no module setting is written, whatever it holds.
   AirInvVid vid;
   vid.I = 1;
   vid.NO = 3;
   vid.T1 = 5;
-  EXPECT_EQ(Written(vid, &AirInvVid::write_VID), "<VID I=\"1\" N=\"\" />\n");
+  EXPECT_EQ(ElementWritten(vid, &AirInvVid::write_VID), "<VID I=\"1\" N=\"\" />\n");
   vid.IM = 2;
-  EXPECT_EQ(Written(vid, &AirInvVid::write_VID), "<VID I=\"1\" N=\"\" IM=\"2\" NO=\"3\" T1=\"5\" />\n");
+  EXPECT_EQ(ElementWritten(vid, &AirInvVid::write_VID), "<VID I=\"1\" N=\"\" IM=\"2\" NO=\"3\" T1=\"5\" />\n");
 
   AirInvSubst zero;
   zero.I = 301;
   zero.N = "Азота диоксид";
-  EXPECT_EQ(Written(zero, &AirInvSubst::write_E),
+  EXPECT_EQ(ElementWritten(zero, &AirInvSubst::write_E),
             "<E C=\"301\" G1=\"0\" G2=\"0\" G3=\"0\" G4=\"0\" M1=\"0\" M2=\"0\" M3=\"0\" M4=\"0\" />\n");
 }
 
@@ -115,7 +115,7 @@ TEST(AirInventoryTest, DisplayNameComesFromThePollutantReference) {
   // The name is not saved, so a substance read back shows the reference's name.
   AirInvSubst named = Substance(301, 0, 0);
   named.N = "своё";
-  ParsedElement e(Written(named, &AirInvSubst::write_E).c_str());
+  ParsedElement e(ElementWritten(named, &AirInvSubst::write_E).c_str());
   AirInvSubst back;
   ASSERT_TRUE(back.read_E(e.node()));
   EXPECT_TRUE(back.N.IsEmpty());
