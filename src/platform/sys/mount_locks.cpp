@@ -8,9 +8,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <mutex>
 #include <sstream>
 #include <string_view>
@@ -124,9 +124,6 @@ std::string LocalLocks(const FolderFileSystem& system) {
   return type;
 }
 
-// Whether it is a file server's share: any type but a local one's.
-bool Networked(std::string_view type) { return !type.empty() && !KnownLocal(type); }
-
 // Folders' paths as keys that a view of a path finds without a copy of it.
 struct PathHash {
   using is_transparent = void;
@@ -161,38 +158,61 @@ bool MountTableChanged() {
   return poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR)) != 0;
 }
 
+// What the program asks of a folder's file system, judged from its type and options.
+struct Judgment {
+  bool known = false;         // a mount holds the folder
+  bool local = false;         // a local file system of a known type
+  bool kernelClient = false;  // the kernel's SMB or NFS client
+  bool locksReach = false;    // byte-range locks pass between the machines
+};
+
+Judgment JudgmentOf(const FolderFileSystem& system) {
+  Judgment judged;
+  judged.known = !system.type.empty();
+  judged.local = KnownLocal(system.type);
+  judged.kernelClient = KernelShareClient(system.type);
+  judged.locksReach = judged.known && LocalLocks(system).empty();
+  return judged;
+}
+
+// Whether it is a file server's share: any type but a local one's.
+bool Networked(const Judgment& judged) { return judged.known && !judged.local; }
+
 // The file system of a folder as this program's mounts give it, each folder read once
 // (every header read asks for its folder), and again once the mount table has changed (a
 // share mounted over the data folder since). The folder is a path as on disk or, where
 // asOnDisk is false, as the program spells it; it is judged without the table's lock
-// held: finding its spelling on disk may look up a folder above it. A folder of no known
-// file system gets one without a type. The judgments handed out stay where they are for
-// the program's life: a folder judged again gets a new one.
-const FolderFileSystem& OwnFileSystemOf(std::string_view folder, bool asOnDisk = false) {
-  static const FolderFileSystem kNone;
+// held: finding its spelling on disk may look up a folder above it. A folder that does
+// not exist has no file system and is not kept. Each folder keeps one judgment, made
+// anew in its place after a change of the table.
+Judgment OwnFileSystemOf(std::string_view folder, bool asOnDisk = false) {
+  struct Kept {
+    Judgment judged;
+    uint64_t table = 0;  // the change of the mount table it was judged after
+  };
   static std::mutex mutex;
-  static std::deque<FolderFileSystem> kept;
-  static std::unordered_map<std::string, const FolderFileSystem*, PathHash, std::equal_to<>> judged;
+  static uint64_t table = 0;
+  static std::unordered_map<std::string, Kept, PathHash, std::equal_to<>> judged;
   const bool changed = MountTableChanged();
+  uint64_t now;
   {
     std::lock_guard<std::mutex> hold(mutex);
-    if (changed) judged.clear();
+    if (changed) ++table;
+    now = table;
     const auto found = judged.find(folder);
-    if (found != judged.end()) return *found->second;
+    if (found != judged.end() && found->second.table == now) return found->second.judged;
   }
   // A folder that is not there has no file system: the table is not read for it.
   const std::string path(folder);
   char real[PATH_MAX];
-  if (!realpath(path.c_str(), real) && (asOnDisk || !realpath(NativePath(path.c_str()).c_str(), real))) return kNone;
+  if (!realpath(path.c_str(), real) && (asOnDisk || !realpath(NativePath(path.c_str()).c_str(), real))) return {};
   std::string mountinfo;
-  if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return kNone;
-  FolderFileSystem system = SystemAt(mountinfo, real);
-  if (system.type.empty()) return kNone;
+  if (!ReadWholeFile("/proc/self/mountinfo", mountinfo)) return {};
+  const Judgment made = JudgmentOf(SystemAt(mountinfo, real));
+  if (!made.known) return made;
   std::lock_guard<std::mutex> hold(mutex);
-  const auto found = judged.find(folder);
-  if (found != judged.end()) return *found->second;
-  const FolderFileSystem& made = kept.emplace_back(std::move(system));
-  judged.emplace(path, &made);
+  Kept& kept = judged[path];
+  if (kept.table <= now) kept = {made, now};
   return made;
 }
 
@@ -224,28 +244,34 @@ std::string LocalLocksFileSystem(const std::string& mountinfo, const char* folde
   return LocalLocks(FileSystemOf(mountinfo, folder));
 }
 
-bool LocksReachOtherMachines(const char* folder) {
-  const FolderFileSystem& system = OwnFileSystemOf(folder);
-  return !system.type.empty() && LocalLocks(system).empty();
-}
+bool LocksReachOtherMachines(const char* folder) { return OwnFileSystemOf(folder).locksReach; }
 
-bool FolderOnShare(std::string_view folder) { return Networked(OwnFileSystemOf(folder).type); }
+bool FolderOnShare(std::string_view folder) { return Networked(OwnFileSystemOf(folder)); }
 
-bool FolderOnShareAsOnDisk(const char* folder) { return Networked(OwnFileSystemOf(folder, true).type); }
+bool FolderOnShareAsOnDisk(const char* folder) { return Networked(OwnFileSystemOf(folder, true)); }
 
 bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chrono::steady_clock::time_point until) {
   return error == EIO && FolderOnShare(folder) && PausedForClientFault(error, attempt, until);
 }
 
+bool ClientFault(int error) {
+  switch (error) {
+    case EIO: case ETIMEDOUT: case EHOSTDOWN: case EHOSTUNREACH: case ENETDOWN: case ENETUNREACH: case ENOTCONN:
+    case ECONNABORTED: case ECONNRESET: case ECONNREFUSED:
+      return true;
+    default: return false;
+  }
+}
+
 bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::time_point until) {
-  if (error != EIO || std::chrono::steady_clock::now() >= until) return false;
+  if (!ClientFault(error) || std::chrono::steady_clock::now() >= until) return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(5 << std::min(attempt, 4)));
   return true;
 }
 
-bool OnLocalDisk(const char* folder) { return KnownLocal(OwnFileSystemOf(folder).type); }
+bool OnLocalDisk(const char* folder) { return OwnFileSystemOf(folder).local; }
 
 bool CreatesExclusively(const char* folder) {
-  const std::string& type = OwnFileSystemOf(folder).type;
-  return KnownLocal(type) || KernelShareClient(type);
+  const Judgment judged = OwnFileSystemOf(folder);
+  return judged.local || judged.kernelClient;
 }

@@ -48,7 +48,12 @@ bool AgainAfterClientFault(const char* folder, int error, int attempt, std::chro
 // FolderOnShare of a folder given as on disk, which looks no name up: for a caller that
 // holds the folder listings' lock.
 bool FolderOnShareAsOnDisk(const char* folder);
-// The same for a folder known to lie on a share.
+// Whether a call on a share failed so for a moment of its client: EIO, or the failures of
+// a client that has lost its server and not yet found it again (a FUSE client restarted,
+// a session the server dropped).
+bool ClientFault(int error);
+// Pauses before a call is made again that failed with a client's fault (ClientFault) on a
+// folder known to lie on a share; false for another error, or once `until` has passed.
 bool PausedForClientFault(int error, int attempt, std::chrono::steady_clock::time_point until);
 // How long a call is made again for AgainAfterClientFault.
 constexpr std::chrono::seconds kClientFaultWait{5};
