@@ -172,8 +172,36 @@ class SeenLockFiles {
 };
 SeenLockFiles g_seen;
 
-// The claims this process has made and still works with, by their records' names: a claim
-// of this process's that is not among them is one it could not remove, left over.
+// When this program first saw each lock file or claim as it is now (its token, time and
+// size), on its own monotonic clock: one seen unchanged for a lease of that clock has not
+// been refreshed meanwhile, whatever the server's clock says of its time.
+class UnchangedSince {
+ public:
+  int64_t Since(const std::string& path, const std::string& token, const struct stat& st) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (seen_.size() >= 256 && !seen_.count(path)) seen_.clear();
+    Seen& seen = seen_[path];
+    if (seen.token != token || seen.time.tv_sec != st.st_mtim.tv_sec || seen.time.tv_nsec != st.st_mtim.tv_nsec ||
+        seen.size != st.st_size || seen.since == 0)
+      seen = {token, st.st_mtim, st.st_size, SteadyMs()};
+    return seen.since;
+  }
+
+ private:
+  struct Seen {
+    std::string token;
+    struct timespec time = {};
+    off_t size = 0;
+    int64_t since = 0;
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Seen> seen_;
+};
+UnchangedSince g_unchanged;
+
+// The claims this process has made and still works with, by their records' names, and the
+// lock files its locks hold, by their tokens: a claim or a lock file of this process's
+// that is not among them is one it could not remove, left over.
 class LiveClaims {
  public:
   void Add(const std::string& record) {
@@ -194,6 +222,7 @@ class LiveClaims {
   std::unordered_set<std::string> records_;
 };
 LiveClaims g_live;
+LiveClaims g_liveTokens;
 
 // A claim this process made, live while the object lives.
 class OwnClaim {
@@ -217,7 +246,27 @@ class OwnClaim {
   std::string record_;
 };
 
-void RemoveClaim(const std::string& claim, int depth = 0, const std::string& only = std::string());
+// A lock file's token live in this process from before its record is written, so that
+// no look of this process's takes the file for one it left; Keep hands it to the lock.
+class LiveToken {
+ public:
+  LiveToken() = default;
+  ~LiveToken() {
+    if (!token_.empty()) g_liveTokens.Remove(token_);
+  }
+  LiveToken(const LiveToken&) = delete;
+  LiveToken& operator=(const LiveToken&) = delete;
+  void Hold(const std::string& record) {
+    token_ = LockRecord::Parse(record).token;
+    g_liveTokens.Add(token_);
+  }
+  void Keep() { token_.clear(); }
+
+ private:
+  std::string token_;
+};
+
+bool RemoveClaim(const std::string& claim, int depth = 0, const std::string& only = std::string());
 
 // Makes a claim folder with its maker's record as the name of an empty file in it, live in
 // `own`; false (errno set) when it could not be made, EEXIST when another has it. The stamp
@@ -260,30 +309,37 @@ Found ReadClaim(const std::string& claim, std::string& bytes, struct stat& st) {
   return errno == ENOENT ? Found::kGone : Found::kFailed;
 }
 
-// Removes a claim with what it holds: its record (only the one named `only`, where one is:
-// a claim of this process's that another may have taken over keeps the other's), and what
-// a takeover moved into it (a lock file, or a claim with its own). A share's client that
-// fails for a moment is asked again (DeleteClosedFile).
-void RemoveClaim(const std::string& claim, int depth, const std::string& only) {
+// Removes a claim with what it holds: what a takeover moved into it (a lock file, or a
+// claim with its own), then its record (only the one named `only`, where one is: a claim
+// of this process's that another may have taken over keeps the other's). A claim that
+// cannot be emptied keeps its record, so that its maker is known by it, not judged by the
+// claim's age. A share's client that fails for a moment is asked again (DeleteClosedFile).
+// Whether it is gone.
+bool RemoveClaim(const std::string& claim, int depth, const std::string& only) {
   DIR* folder = opendir(claim.c_str());
   if (!folder) {
-    if (DeleteClosedFile(claim)) NoteListedName(claim, false);
-    return;
+    if (!DeleteClosedFile(claim)) return false;
+    NoteListedName(claim, false);
+    return true;
   }
   std::vector<std::string> records;
   while (const dirent* entry = readdir(folder))
     if (LockRecord::ParseClaimName(entry->d_name).complete && (only.empty() || only == entry->d_name))
       records.push_back(claim + "/" + entry->d_name);
   closedir(folder);
-  for (const std::string& record : records) DeleteClosedFile(record);
   const std::string moved = claim + kClaimMoved;
   struct stat st;
-  if (lstat(moved.c_str(), &st) == 0) {
-    if (!S_ISDIR(st.st_mode)) DeleteClosedFile(moved);
-    else if (depth < kClaimNesting) RemoveClaim(moved, depth + 1);
+  const bool emptied = lstat(moved.c_str(), &st) != 0 ||
+                       (S_ISDIR(st.st_mode) ? depth < kClaimNesting && RemoveClaim(moved, depth + 1) : DeleteClosedFile(moved));
+  if (emptied) {
+    for (const std::string& record : records) DeleteClosedFile(record);
+    if (DeleteClosedFolder(claim)) {
+      NoteListedName(claim, false);
+      return true;
+    }
   }
-  if (DeleteClosedFolder(claim)) NoteListedName(claim, false);
-  else std::fprintf(stderr, "vorun: cannot remove the lock claim %s: %s\n", claim.c_str(), std::strerror(errno));
+  std::fprintf(stderr, "vorun: cannot remove the lock claim %s: %s\n", claim.c_str(), std::strerror(errno));
+  return false;
 }
 
 // Whether the name (not a link there) is the file open as the descriptor, as the server
@@ -334,10 +390,12 @@ LockRecord RecordIn(const std::string& bytes) {
   return named.complete ? named : LockRecord::Parse(bytes);
 }
 
-// Gives the file the new name only where none is; false (errno EEXIST) where one is.
+// Gives the file the new name only where none is, in one call where the file system makes
+// one exclusive; false (errno EEXIST) where one is. Where it makes none, the name is looked
+// at first: the gate that the caller holds keeps every other taker from making it.
 bool RenameToFree(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (TakeFreeName(from, to)) return true;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
   struct stat st;
   if (lstat(to.c_str(), &st) == 0) {
     errno = EEXIST;
@@ -373,10 +431,11 @@ Range ByteRangeOf(const std::string& path) {
 }
 
 // A byte-range lock owned by this descriptor (not by the process), so that a second
-// descriptor of the same program is refused as another program would be.
-void LockByteRange(int file) {
+// descriptor of the same program is refused as another program would be; whether it was
+// taken.
+bool LockByteRange(int file) {
   struct flock lock = LockedByte();
-  fcntl(file, F_OFD_SETLK, &lock);
+  return fcntl(file, F_OFD_SETLK, &lock) == 0;
 }
 
 // ---- Judging and taking over ----
@@ -399,10 +458,10 @@ Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen
 
 // Moves what was judged (a lock file, or a claim) into the marker made for its takeover,
 // stamped by the file server at `stamp`, to be removed with it: only while it is still
-// what was judged, and for a holder not known to have ended, only once the server's clock
-// shows it unrefreshed for the lease (what is held until then is noted in `seen`). keep is
-// set where another's lock, moved in a moment between, could not be put back: the marker
-// then stays.
+// what was judged, and for a holder not known to have ended, only once it is unrefreshed
+// for the lease, by the server's clock or as this program has seen it (what is held
+// until then is noted in `seen`). keep is set where another's lock, moved in a moment
+// between, could not be put back: the marker then stays.
 Judged MoveAside(const std::string& path, bool claim, const std::string& token, bool ended,
                  const struct stat& stamp, const std::string& marker, FileLock::LeaseSeen& seen, bool& keep) {
   std::string bytes;
@@ -410,7 +469,10 @@ Judged MoveAside(const std::string& path, bool claim, const std::string& token, 
   const Found found = ReadObject(path, claim, bytes, st);
   if (found != Found::kRead) return found == Found::kGone ? Judged::kGone : FromFound(found);
   if (LockToken(RecordIn(bytes), bytes, st) != token) return Judged::kAgain;
-  const int64_t lease = LockLeaseMs(), age = ElapsedMs(st.st_mtim, stamp.st_mtim);
+  // Its age by the server's clock, or how long this program has seen it unchanged, the
+  // longer: a time ahead of the server's clock (a negative age) tells nothing.
+  const int64_t lease = LockLeaseMs();
+  const int64_t age = std::max(ElapsedMs(st.st_mtim, stamp.st_mtim), SteadyMs() - g_unchanged.Since(path, token, st));
   if (!ended && age < lease) {
     seen.at = SteadyMs();
     seen.nextCheck = seen.at + std::clamp<int64_t>(lease - age, 20, 1000);
@@ -459,8 +521,9 @@ Judged TakeOver(const std::string& path, bool claim, const std::string& token, b
 
 // Judges a lock file (or a claim) under the name: held, or left by a holder that has ended
 // (then taken over at once), or by one that may have (then taken over once the lease is
-// over). A claim lives for a moment: one of this process's that it no longer works with is
-// left over and cleared at once, one of another live process's is judged by the lease.
+// over). A lock file or a claim of this process's that it no longer works with is left over
+// and cleared at once (a client that failed its release); a claim lives for a moment, and
+// one of another live process's is judged by the lease.
 Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen& seen) {
   std::string bytes;
   struct stat st;
@@ -468,8 +531,11 @@ Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen
   if (found != Found::kRead) return FromFound(found);
   const LockRecord record = RecordIn(bytes);
   bool ended = record.released;
-  if (!ended && claim && record.OfThisProcess()) {
-    if (g_live.Holds(bytes)) return Judged::kHeld;
+  if (!ended && record.OfThisProcess()) {
+    if (claim ? g_live.Holds(bytes) : g_liveTokens.Holds(record.token)) {
+      seen.Forget();
+      return Judged::kHeld;
+    }
     ended = true;
   } else if (!ended && record.OfThisMachine()) {
     if (!record.HolderRuns()) {
@@ -493,6 +559,10 @@ Judged Judge(const std::string& path, bool claim, int depth, FileLock::LeaseSeen
     }
     const bool written = record.complete ? record.locksPassed : !bytes.empty() || (gate && LeftEmpty(path, st));
     ended = range == Range::kFree && passed && written;
+  } else if (!ended && bytes.empty()) {
+    // A claim folder without its record, which its maker makes at once: on a local disk,
+    // one left so for a moment more is one its maker died in, as an empty gate file is.
+    ended = LeftEmpty(path, st);
   }
   if (!ended && SteadyMs() < seen.nextCheck) return Judged::kHeld;
   return TakeOver(path, claim, LockToken(record, bytes, st), ended, depth, seen);
@@ -529,6 +599,76 @@ void ShowHolder(const std::string& path) {
   CString text;
   text.Format("Занят: %s", holder.c_str());
   AfxMessageBox(text);
+}
+
+// ---- A lock's own file ----
+
+// What a look at a lock's own file under its name found: still its own; another's, or
+// none (the lock lost); nothing known, for a client's fault of the moment (errno kept) or
+// for another failure.
+enum class Own { kOwn, kLost, kFault, kUnknown };
+
+// Looks at the lock file under its name: the file made (`own`, its state then) and, where
+// a share's client may show a file it knew, holding its record's token.
+Own LookAtOwnFile(const std::string& path, const struct stat& own, const std::string& token, bool localDisk) {
+  struct stat named;
+  if (!FreshStat(path.c_str(), named, false)) return ClientFault(errno) ? Own::kFault : errno == ENOENT ? Own::kLost : Own::kUnknown;
+  if (!SameFile(own, named)) return Own::kLost;
+  if (localDisk) return Own::kOwn;
+  std::string bytes;
+  struct stat st;
+  switch (ReadRecordFile(path, bytes, st)) {
+    case Found::kRead: return LockRecord::Parse(bytes).token == token ? Own::kOwn : Own::kLost;
+    case Found::kFailed: return ClientFault(errno) ? Own::kFault : Own::kUnknown;
+    default: return Own::kLost;
+  }
+}
+
+// Marks the record in the open lock file released, so that the next taker takes it at
+// once: only while it holds the record.
+void WriteReleased(int file, const std::string& record, const std::string& path) {
+  std::string now(record.size() + 1, '\0');
+  const std::string released = ReleasedLockRecord(record);
+  if (pread(file, now.data(), now.size(), 0) == static_cast<ssize_t>(record.size()) &&
+      now.compare(0, record.size(), record) == 0 &&
+      pwrite(file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
+    std::fprintf(stderr, "vorun: cannot release the lock file %s: %s\n", path.c_str(), std::strerror(errno));
+}
+
+// What a lock file's release made of it: deleted; not there as the lock's own (gone, or
+// another's), nothing to do; a client's fault, to be tried again; refused (a file server
+// that will not delete a file another program has open).
+enum class Release { kDeleted, kNotOwn, kFault, kRefused };
+
+// One try at deleting the lock's own file (as LookAtOwnFile judges it).
+Release DeleteOwn(const std::string& path, const struct stat& own, const std::string& record, bool localDisk) {
+  const Own look = LookAtOwnFile(path, own, LockRecord::Parse(record).token, localDisk);
+  if (look != Own::kOwn) return look == Own::kFault ? Release::kFault : Release::kNotOwn;
+  if (unlink(path.c_str()) == 0) return Release::kDeleted;
+  return ClientFault(errno) ? Release::kFault : errno == ENOENT ? Release::kNotOwn : Release::kRefused;
+}
+
+// A lock file that cannot be deleted now is left released in place, for the next taker.
+void LeaveReleased(const std::string& path, const std::string& record) {
+  std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", path.c_str(), std::strerror(errno));
+  const int file = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return;
+  WriteReleased(file, record, path);
+  close(file);
+}
+
+// The release of a lock file whose client failed for a moment, made once it answers again:
+// a lock file of this program's is never forgotten held.
+void ReleaseLater(const std::string& path, const struct stat& own, const std::string& record, bool localDisk) {
+  std::fprintf(stderr, "vorun: the lock file %s is released later: its client failed\n", path.c_str());
+  TryAgainLater([path, own, record, localDisk] {
+    switch (DeleteOwn(path, own, record, localDisk)) {
+      case Release::kFault: return false;
+      case Release::kRefused: LeaveReleased(path, record); return true;
+      case Release::kDeleted: NoteListedName(path, false); return true;
+      default: return true;
+    }
+  });
 }
 
 // ---- The writes the held locks guard ----
@@ -585,41 +725,62 @@ class HeldLocks {
     count_ = keyOf_.size();
   }
 
-  // Whether every lock held of the file at the native path is still this program's; the
-  // file of one that is not is kept to be said.
-  bool Allows(const std::string& native) {
+  // Whether a lock of the program guards the file at the native path.
+  bool Guards(const std::string& native) {
+    if (count_ == 0) return false;
+    std::shared_lock<std::shared_mutex> hold(mutex_);
+    return byFile_.count(FileKey(native)) != 0;
+  }
+
+  // Whether every lock held of the file at the native path is still this program's: right
+  // before a write, still its own file and refreshed within half the lease (StillHeld);
+  // right after one, still its own file under its name (FileStillOwn).
+  bool Holds(const std::string& native, GuardLook look) {
     if (count_ == 0) return true;
-    bool allowed = true;
+    bool held = true;
     {
       std::shared_lock<std::shared_mutex> hold(mutex_);
       for (auto [it, end] = byFile_.equal_range(FileKey(native)); it != end; ++it)
-        if (!it->second->StillHeld()) allowed = false;
+        if (!(look == GuardLook::kBefore ? it->second->StillHeld() : it->second->FileStillOwn())) held = false;
     }
-    if (!allowed) {
-      std::fprintf(stderr, "vorun: the lock of %s is lost: the write is refused\n", native.c_str());
-      std::lock_guard<std::mutex> hold(unsaidMutex_);
-      if (std::find(unsaid_.begin(), unsaid_.end(), native) == unsaid_.end()) unsaid_.push_back(native);
-    }
-    return allowed;
+    if (!held)
+      std::fprintf(stderr, "vorun: the lock of %s is lost %s: the write is refused\n", native.c_str(),
+                   look == GuardLook::kBefore ? "before the write" : "during the write");
+    return held;
   }
 
-  // "Блокировка потеряна: " and the files refused, on the user-interface thread.
+  // A write refused so, kept to be said.
+  void Note(const std::string& native, GuardRefusal refusal) {
+    std::lock_guard<std::mutex> hold(unsaidMutex_);
+    const bool putBack = refusal != GuardRefusal::kNotPutBack;
+    if (std::find(unsaid_.begin(), unsaid_.end(), std::make_pair(native, putBack)) == unsaid_.end())
+      unsaid_.emplace_back(native, putBack);
+  }
+
+  // "Блокировка потеряна: " and the files refused, on the user-interface thread: those
+  // left as they were, then those written over that could not get their file back.
   void Say() {
     if (std::this_thread::get_id() != g_programThread) return;
-    std::vector<std::string> files;
+    std::vector<std::pair<std::string, bool>> refused;
     {
       std::lock_guard<std::mutex> hold(unsaidMutex_);
-      files.swap(unsaid_);
+      refused.swap(unsaid_);
     }
-    if (files.empty()) return;
-    constexpr size_t kListed = 10;
-    CString text = "Блокировка потеряна:";
-    text += files.size() == 1 ? " " : "\n";
-    for (size_t i = 0; i < files.size() && i < kListed; ++i) text += (i ? "\n" : "") + cp1251::FromUtf8(files[i]);
-    if (files.size() > kListed) text.AppendFormat("\n... и еще %d", static_cast<int>(files.size() - kListed));
-    text += "\n\nПрограмма не работала дольше срока блокировки, и файл мог взять другой пользователь. "
-            "Изменения в него не записаны.";
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    for (const bool putBack : {true, false}) {
+      std::vector<std::string> files;
+      for (const auto& [native, back] : refused)
+        if (back == putBack) files.push_back(native);
+      if (files.empty()) continue;
+      constexpr size_t kListed = 10;
+      CString text = "Блокировка потеряна:";
+      text += files.size() == 1 ? " " : "\n";
+      for (size_t i = 0; i < files.size() && i < kListed; ++i) text += (i ? "\n" : "") + cp1251::FromUtf8(files[i]);
+      if (files.size() > kListed) text.AppendFormat("\n... и еще %d", static_cast<int>(files.size() - kListed));
+      text += "\n\nПрограмма не работала дольше срока блокировки, и файл мог взять другой пользователь. ";
+      text += putBack ? "Изменения в него не записаны."
+                      : "Запись была сделана, и то, что в нем было, вернуть не удалось: проверьте, что в нем сохранено.";
+      AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    }
   }
 
  private:
@@ -628,13 +789,15 @@ class HeldLocks {
   std::unordered_map<const FileLock*, std::string> keyOf_;
   std::atomic<size_t> count_{0};
   std::mutex unsaidMutex_;
-  std::vector<std::string> unsaid_;  // native paths
+  std::vector<std::pair<std::string, bool>> unsaid_;  // native paths, and whether each is as it was
 };
 HeldLocks g_held;
 
-bool GuardAllows(const std::string& native) { return g_held.Allows(native); }
+bool Guards(const std::string& native) { return g_held.Guards(native); }
+bool Holds(const std::string& native, GuardLook look) { return g_held.Holds(native, look); }
+void NoteRefused(const std::string& native, GuardRefusal refusal) { g_held.Note(native, refusal); }
 void SayRefused() { g_held.Say(); }
-const bool g_guardSet = (SetPlaceGuard({&GuardAllows, &SayRefused}), true);
+const bool g_guardSet = (SetPlaceGuard({&Guards, &Holds, &NoteRefused, &SayRefused}), true);
 
 LeaseWaitView* g_leaseView = nullptr;
 
@@ -654,6 +817,7 @@ void FileLock::Close() {
   if (m_file < 0) return;
   file_lock::g_held.Remove(this);
   StopRefreshing(this);
+  file_lock::g_liveTokens.Remove(m_token);
   m_lease.reset();
   const std::string released = ReleasedLockRecord(m_record);
   if (pwrite(m_file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
@@ -743,12 +907,16 @@ FileLock::Attempt FileLock::TakeFree(const char* holder) {
                       : -1;
   if (gateFile ? file < 0 : !MakeClaim(gate, nullptr, own))
     return AttemptOf(errno == EEXIST ? Judge(gate, true, 0, m_seen) : Refusal(errno, gate));
-  m_record = NewLockRecord(holder, LocksReachOtherMachines(folder.c_str()));
+  // The record says that byte-range locks pass only where this one was taken; another
+  // lock file is judged by its lease.
+  const bool passes = LocksReachOtherMachines(folder.c_str());
+  LiveToken live;
   int error = 0;
   if (gateFile) {
     // The byte-range lock is there before the name: a taker finds it held at once. The
     // gate, which lives for a moment, is not noted in the kept listing: the lock file is.
-    LockByteRange(file);
+    m_record = NewLockRecord(holder, LockByteRange(file) && passes);
+    live.Hold(m_record);
     // The lock holds even when its text cannot be written.
     WriteText(file, m_record);
     // A taker stalled here past the lease may have had its gate taken over: only its own
@@ -778,7 +946,8 @@ FileLock::Attempt FileLock::TakeFree(const char* holder) {
       error = EEXIST;
     }
     if (file >= 0) {
-      LockByteRange(file);
+      m_record = NewLockRecord(holder, LockByteRange(file) && passes);
+      live.Hold(m_record);
       // The lock holds even when its text cannot be written.
       WriteText(file, m_record);
     }
@@ -790,6 +959,7 @@ FileLock::Attempt FileLock::TakeFree(const char* holder) {
   // folder need not list it anew.
   NoteListedName(m_lockPath, true);
   NoteLockFileMs(BootMs() - started);
+  live.Keep();
   Hold(file, started);
   SweepClaims(m_lockPath);
   return Attempt::kTaken;
@@ -807,25 +977,25 @@ void FileLock::Hold(int file, int64_t takenAt) {
 
 bool FileLock::OwnFileUnderName() const {
   using namespace file_lock;
-  // A local disk shows the file under the name as it is; a share's client may show the one
-  // it knew, and the record read there tells.
-  if (!SameFileAs(m_file, m_lockPath)) {
-    if (errno != EIO) m_lease->lost = true;
-    return false;
+  // A client's fault of the moment is asked again, as the other calls on a share are.
+  const auto until = Clock::now() + kClientFaultWait;
+  struct stat own;
+  for (int attempt = 0;; ++attempt) {
+    const Own look = fstat(m_file, &own) == 0 ? LookAtOwnFile(m_lockPath, own, m_token, m_localDisk)
+                                              : ClientFault(errno) ? Own::kFault : Own::kUnknown;
+    if (look == Own::kOwn) return true;
+    if (look == Own::kLost) m_lease->lost = true;
+    if (look != Own::kFault || !PausedForClientFault(errno, attempt, until)) return false;
   }
-  if (m_localDisk) return true;
-  std::string bytes;
-  struct stat st;
-  if (ReadRecordFile(m_lockPath, bytes, st) != Found::kRead) return false;
-  if (LockRecord::Parse(bytes).token == m_token) return true;
-  m_lease->lost = true;
-  return false;
 }
 
 bool FileLock::StillHeld() const {
   if (m_file < 0 || !m_lease || m_lease->lost) return false;
-  return BootMs() - m_lease->refreshedAt.load() < LockLeaseMs() && OwnFileUnderName();
+  // A margin of half the lease: a taker waits for the whole of it after the last refresh.
+  return BootMs() - m_lease->refreshedAt.load() < LockLeaseMs() / 2 && OwnFileUnderName();
 }
+
+bool FileLock::FileStillOwn() const { return m_file >= 0 && m_lease && OwnFileUnderName(); }
 
 bool FileLock::TryLockNamed(const char* lockPathText, const char* holder) {
   Aim(lockPathText);
@@ -896,48 +1066,31 @@ void FileLock::UnlockTogether(std::deque<FileLock>& locks) {
 }
 
 bool FileLock::Delete() {
+  using namespace file_lock;
   if (m_file < 0) return false;
-  file_lock::g_held.Remove(this);
+  g_held.Remove(this);
   StopRefreshing(this);
-  struct stat own, named;
+  g_liveTokens.Remove(m_token);
+  struct stat own;
   const bool known = fstat(m_file, &own) == 0;
   // Deleted while still held, so nobody takes a lock file that is about to go; never the
   // file of another that took the name over a lease this program failed to keep.
-  const bool owned = known && OwnFileUnderName();
+  Release release = known ? DeleteOwn(m_lockPath, own, m_record, m_localDisk) : Release::kNotOwn;
+  // This program's file, wherever it is now, says it is let go.
+  if (release == Release::kNotOwn) WriteReleased(m_file, m_record, m_lockPath);
   m_lease.reset();
-  if (!owned) {
-    close(m_file);
-    m_file = -1;
-    return false;
-  }
-  if (unlink(m_lockPath.c_str()) == 0) {
-    close(m_file);
-    m_file = -1;
-    return true;
-  }
-  // A file server refuses to delete a file that is open: ours, until it is closed, and
-  // for a moment one that another program reads to see who holds it.
   close(m_file);
   m_file = -1;
-  const auto until = file_lock::Clock::now() + std::chrono::seconds(1);
-  for (;;) {
-    if (lstat(m_lockPath.c_str(), &named) != 0 || !file_lock::SameFile(own, named)) return false;
-    if (unlink(m_lockPath.c_str()) == 0) return true;
-    if (file_lock::Clock::now() >= until) break;
+  // A file server refuses to delete a file that is open: ours, until it is closed, and for
+  // a moment one that another program reads to see who holds it.
+  const auto until = Clock::now() + std::chrono::seconds(1);
+  while (release == Release::kRefused && Clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    release = DeleteOwn(m_lockPath, own, m_record, m_localDisk);
   }
-  std::fprintf(stderr, "vorun: cannot delete the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
-  // Left released, so that the next lock takes it over at once.
-  const int file = open(m_lockPath.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (file < 0) return false;
-  std::string now(m_record.size() + 1, '\0');
-  const std::string released = ReleasedLockRecord(m_record);
-  if (pread(file, now.data(), now.size(), 0) == static_cast<ssize_t>(m_record.size()) &&
-      now.compare(0, m_record.size(), m_record) == 0 &&
-      pwrite(file, released.data(), released.size(), 0) != static_cast<ssize_t>(released.size()))
-    std::fprintf(stderr, "vorun: cannot release the lock file %s: %s\n", m_lockPath.c_str(), std::strerror(errno));
-  close(file);
-  return false;
+  if (release == Release::kRefused) LeaveReleased(m_lockPath, m_record);
+  if (release == Release::kFault) ReleaseLater(m_lockPath, own, m_record, m_localDisk);
+  return release == Release::kDeleted;
 }
 
 size_t LocksPerCommit() {

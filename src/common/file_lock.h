@@ -7,9 +7,10 @@
 // it (user, machine, process, the moment taken), and is deleted at release; another holder, in this program or another, is refused while it is
 // there. One left by a holder of this machine whose program has ended is taken over at
 // once; a byte-range lock on it tells the same of a holder elsewhere where the file
-// system passes such locks between machines. Otherwise the holder refreshes the file
-// while it holds it, and one left unrefreshed for the lease (judged by the file server's
-// times) is taken over; a takeover is exclusive too.
+// system passes such locks between machines and the holder's lock was taken. Otherwise
+// the holder refreshes the file while it holds it, and one left unrefreshed for the lease
+// (judged by the file server's times, or seen unchanged for as long by this program's own
+// clock) is taken over; a takeover is exclusive too.
 
 #include <sys/types.h>
 #include <time.h>
@@ -60,21 +61,28 @@ class FileLock {
   bool CannotCreate() const { return m_cannotCreate; }
   // Deletes the lock file and releases it; nothing when no lock is held. Where the file
   // system refuses to delete an open file (a file server), it is closed first and deleted
-  // then, tried again for a moment while another program reads it.
+  // then, tried again for a moment while another program reads it; where a share's client
+  // fails for a moment, it is deleted later, once the client answers again.
   void Unlock();
   // Unlocks the locks together: the waits on the disk that each delete makes are made at
   // once, and the folders' kept listings follow the deletes in one step.
   static void UnlockTogether(std::deque<FileLock>& locks);
-  // Whether the lock is still this program's: its lock file under its name is the one this
-  // program made and holds its record (its token), and it was refreshed within the lease
-  // on a clock that counts suspend, so that no other machine may have taken it over while
-  // this program did not run. Every write of the file the lock guards asks it first
-  // (SetPlaceGuard), and is refused with "Блокировка потеряна: ..." when it is not.
+  // Whether the lock is still this program's, with a margin: its lock file under its name
+  // is the one this program made and holds its record (its token), and it was refreshed
+  // within half the lease on a clock that counts suspend, so that no other machine, which
+  // waits the whole lease, may have taken it over while this program did not run. Every
+  // write of the file the lock guards asks it right before its call (SetPlaceGuard), and
+  // is refused with "Блокировка потеряна: ..." when it is not. A share's client that fails
+  // the look for a moment is asked again.
   bool StillHeld() const;
+  // Whether the lock file under its name is still the one this program made, without the
+  // margin: the look after a write's call, which finds whether another took it meanwhile.
+  bool FileStillOwn() const;
 
   // What the last look at a lock held by another and judged by its lease found: the
   // token and last refresh (by the server's clock) of what holds it, and how old that
-  // refresh was, at `at` (steady milliseconds); before nextCheck it is not judged again.
+  // refresh was at `at` (steady milliseconds): its age by the server's clock, or as long as
+  // this program has seen it unchanged, the longer; before nextCheck it is not judged again.
   struct LeaseSeen {
     int64_t nextCheck = 0;
     std::string token;
@@ -102,8 +110,8 @@ class FileLock {
   // The lock taken with its file open: its lease kept and the writes it guards watched.
   void Hold(int file, int64_t takenAt);
   // Whether the lock file under its name is still the one this program made (by its
-  // record's token where a share's client may show a file it knew); one found another's
-  // is lost for good.
+  // record's token where a share's client may show a file it knew); one found another's,
+  // or gone, is lost for good.
   bool OwnFileUnderName() const;
   // Whether a wait that has had its own time goes on: the holder judged by its lease has
   // not refreshed its lock file since `first` was seen; `left` is what remains of its lease.

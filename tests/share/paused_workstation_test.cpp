@@ -39,14 +39,6 @@ namespace fs = std::filesystem;
 
 const char kClient[] = "007701234567";
 
-// Whether a box said that the lock of the file was lost.
-bool LostSaid(const MessageRecorder& messages, const std::string& file) {
-  const std::string said = "Блокировка потеряна: " + std::string(ShownPath(file.c_str()).GetString());
-  for (const std::string& text : messages.texts)
-    if (text.rfind(said, 0) == 0) return true;
-  return false;
-}
-
 _DOG_REC Contract(int32_t number) {
   _DOG_REC dog;
   dog.nom = number;
@@ -54,26 +46,6 @@ _DOG_REC Contract(int32_t number) {
   dog.pc = 1;
   dog.data = CTime(2024, 5, 1, 0, 0, 0);
   return dog;
-}
-
-// Retries the take until it succeeds, for a few leases; false when it never does.
-bool TakeWithin(const std::function<bool()>& take) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * kTestLeaseMs);
-  while (!take()) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return true;
-}
-
-// The names left in the folder by locks: lock files, gates, markers.
-std::vector<std::string> LockNamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename();
-    if (name.find("_lock") != std::string::npos || name.find(".~vorun-new") != std::string::npos) names.push_back(name);
-  }
-  return names;
 }
 
 // The program tree of a workstation on the share's folder.
@@ -132,7 +104,7 @@ TEST_F(PausedHolder, ItsCounterIsNotWrittenOverTheTakers) {
     StopHere();
     const bool written = numbers.Write("6 Петрова\n");
     numbers.Unlock();
-    return written ? 1 : LostSaid(messages, counter) ? 0 : 2;
+    return written ? 1 : !LostSaid(messages, counter) ? 2 : messages.texts.size() != 1 ? 4 : 0;
   });
   ASSERT_TRUE(paused.Stopped());
   MessageRecorder messages;
@@ -141,7 +113,7 @@ TEST_F(PausedHolder, ItsCounterIsNotWrittenOverTheTakers) {
   ASSERT_TRUE(numbers.Write("6 Иванова\n"));
   numbers.Unlock();
   paused.GoOn();
-  EXPECT_EQ(paused.Ended(), 0) << "1: written over the taker's; 2: refused without a word";
+  EXPECT_EQ(paused.Ended(), 0) << "1: written over the taker's; 2: refused without a word; 4: said in two boxes";
   EXPECT_EQ(ReadBytes(counter), "6 Иванова\n");
   EXPECT_TRUE(LockNamesIn(dir.path()).empty());
 }
@@ -280,29 +252,6 @@ TEST_F(LocalRangeLocks, ALockBehindItsMakersOwnMarkerIsTaken) {
   EXPECT_EQ(LockNamesIn(dir.path()), std::vector<std::string>{"005200000001_fpl.xml_lock"});
   mine.Unlock();
 }
-
-namespace {
-
-// The lease's wait window as a recorder: what it showed, and an "Отмена" once asked.
-class RecordedLeaseWait : public LeaseWaitView {
- public:
-  RecordedLeaseWait() : previous_(SetLeaseWaitView(this)) {}
-  ~RecordedLeaseWait() override { SetLeaseWaitView(previous_); }
-  bool Waiting(const char* holder, int secondsLeft) override {
-    shown.emplace_back(holder, secondsLeft);
-    return !cancel;
-  }
-  void Done() override { ++done; }
-
-  std::vector<std::pair<std::string, int>> shown;
-  int done = 0;
-  bool cancel = false;
-
- private:
-  LeaseWaitView* previous_;
-};
-
-}  // namespace
 
 // A save that meets the lock of a workstation killed while it held it waits past its own
 // time to the end of the lease, in the wait window that names the holder and the seconds

@@ -134,7 +134,7 @@ int link(const char* from, const char* to) noexcept {
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
   Step();
   if (g_refusals.madeFirst) g_refusals.madeFirst(PathAt(toFolder, to).c_str());
-  if (g_refusals.hardLinks && flags != 0) return Refuse(EINVAL);
+  if ((g_refusals.hardLinks || g_refusals.renameFlags) && flags != 0) return Refuse(EINVAL);
   if (Across(from, to)) return Refuse(EXDEV);
   return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
                                                                                    flags);
@@ -188,7 +188,8 @@ int open(const char* path, int flags, ...) {
     Next<int (*)(const char*)>("unlink")(path);
     return Refuse(ENOENT);
   }
-  if (const int wait = g_refusals.lockOpenMilliseconds; wait > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock"))
+  if (const int wait = g_refusals.lockOpenMilliseconds; wait > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") &&
+      (g_refusals.slowLockFile.empty() || g_refusals.slowLockFile == path))
     usleep(static_cast<useconds_t>(wait) * 1000);
   const int fd = Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
   const int error = errno;
@@ -232,6 +233,9 @@ int fcntl(int fd, int command, ...) {
   va_start(args, command);
   void* argument = va_arg(args, void*);
   va_end(args);
+  if (g_refusals.rangeLocks && (command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_SETLK ||
+                                command == F_SETLKW))
+    return Refuse(ENOLCK);
   if (g_refusals.localLocks && IsLockCommand(command)) {
     if (command == F_OFD_GETLK || command == F_GETLK) static_cast<struct flock*>(argument)->l_type = F_UNLCK;
     return 0;
@@ -245,7 +249,7 @@ int statx(int folder, const char* path, int flags, unsigned mask, struct statx* 
     while (named.size() > 1 && named.back() == '/') named.pop_back();
     if (named == g_refusals.failingFolder) {
       --g_refusals.failingFolderStats;
-      return Refuse(EIO);
+      return Refuse(g_refusals.failingFolderError);
     }
   }
   const int result =

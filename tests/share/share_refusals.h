@@ -7,11 +7,14 @@
 // a workstation that pauses (a suspended laptop, a stopped process).
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <string>
 
 struct ShareRefusals {
   std::atomic<bool> hardLinks{false};        // link: EPERM; renameat2 with a flag: EINVAL
+  std::atomic<bool> renameFlags{false};      // renameat2 with a flag alone: EINVAL (a kernel's NFS client)
+  std::atomic<bool> rangeLocks{false};       // a byte-range lock taken: ENOLCK (the client's lock service refuses)
   std::atomic<bool> renameOverOpen{false};   // rename over a file open here: EBUSY
   std::atomic<bool> deleteOpen{false};       // unlink of a file open here: EBUSY
   std::atomic<bool> folderFlush{false};      // fsync of a folder: EIO
@@ -28,11 +31,12 @@ struct ShareRefusals {
   // A client that fails its calls for a moment: while above 0, an open for reading of an
   // existing file other than a lock file fails with EIO, and counts down.
   std::atomic<int> failingReads{0};
-  // A folder whose state the client fails to give for a moment: while above 0, a statx of
-  // a folder named failingFolder fails with EIO, and counts down. Set from the test's
-  // thread alone.
+  // A folder (or a file) whose state the client fails to give for a moment: while above 0,
+  // a statx of the path failingFolder fails with failingFolderError, and counts down. Set
+  // from the test's thread alone.
   std::string failingFolder;
   std::atomic<int> failingFolderStats{0};
+  std::atomic<int> failingFolderError{EIO};
   // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
   // create of an existing file opens it.
   std::atomic<bool> sharedCreates{false};
@@ -55,8 +59,10 @@ struct ShareRefusals {
   // the program's threads call them.
   std::function<void(const char* call, const char* path)> afterCall;
   // An open of an existing lock file ("…_lock") other than an exclusive create waits this
-  // long first, as over a slow link (each refresh of a lock file opens it).
+  // long first, as over a slow link (each refresh of a lock file opens it); only of the
+  // lock file slowLockFile where that is set (before the program's threads open files).
   std::atomic<int> lockOpenMilliseconds{0};
+  std::string slowLockFile;
   // The host name gethostname gives; empty for the machine's own.
   std::string hostName;
 };

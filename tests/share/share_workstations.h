@@ -7,14 +7,20 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/file_lock.h"
+#include "platform/sys/file_system.h"
 #include "share_refusals.h"
 #include "test_support.h"
 
@@ -136,4 +142,51 @@ class PausingWorkstation {
 
  private:
   pid_t pid_ = -1;
+};
+
+// Whether a box said that the lock of the file was lost.
+inline bool LostSaid(const MessageRecorder& messages, const std::string& file) {
+  const std::string said = "Блокировка потеряна: " + std::string(ShownPath(file.c_str()).GetString());
+  for (const std::string& text : messages.texts)
+    if (text.rfind(said, 0) == 0) return true;
+  return false;
+}
+
+// Retries the take until it succeeds, for a few leases; false when it never does.
+inline bool TakeWithin(const std::function<bool()>& take) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * kTestLeaseMs);
+  while (!take()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return true;
+}
+
+// The names left in the folder by locks: lock files, gates, markers.
+inline std::vector<std::string> LockNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (name.find("_lock") != std::string::npos || name.find(".~vorun-new") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+// The lease's wait window as a recorder: what it showed, and an "Отмена" once asked.
+class RecordedLeaseWait : public LeaseWaitView {
+ public:
+  RecordedLeaseWait() : previous_(SetLeaseWaitView(this)) {}
+  ~RecordedLeaseWait() override { SetLeaseWaitView(previous_); }
+  bool Waiting(const char* holder, int secondsLeft) override {
+    shown.emplace_back(holder, secondsLeft);
+    return !cancel;
+  }
+  void Done() override { ++done; }
+
+  std::vector<std::pair<std::string, int>> shown;
+  int done = 0;
+  bool cancel = false;
+
+ private:
+  LeaseWaitView* previous_;
 };

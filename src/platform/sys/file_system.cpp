@@ -127,6 +127,37 @@ bool ReadInto(int fd, size_t limit, size_t expected, std::string& out, size_t en
   return true;
 }
 
+// Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
+// The room to read into: the file's size when the whole file is wanted, unless the caller
+// has room of its own to read into first. askSize false reads a start without the file's
+// status, for a file off a share.
+bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize = true) {
+  // The size as the server has it: a share's client reads only to the end it kept, which
+  // is short of the file that another workstation saved a moment before. Only the room
+  // of that size is cleared before the read fills it.
+  struct stat st;
+  const bool known = askSize && FreshStatOpen(fd, st);
+  size_t expected = size;
+  if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
+  // A whole file read is what the file holds at the read's end too: a file written in its
+  // place meanwhile (as a server's own disk shows it while a share's client replaces it)
+  // reads cut or mixed, and is read again (EAGAIN). A file that gives no size (of /proc)
+  // reads as it reads.
+  if (ok && known && size == std::string::npos) {
+    const off_t before = st.st_size;
+    if (!FreshStatOpen(fd, st) || st.st_size != before || (static_cast<size_t>(st.st_size) != out.size() && before != 0)) {
+      ok = false;
+      errno = EAGAIN;
+    }
+  }
+  const int error = errno;
+  close(fd);
+  if (!ok) out.clear();
+  errno = error;
+  return ok;
+}
+
 // The folder part of a native path, with its closing slash ("" for a bare name).
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -366,15 +397,34 @@ void LogFileFault(const char* what, const std::string& path, int error) {
   std::fprintf(stderr, "vorun: %s %s: %s\n", what, path.c_str(), std::strerror(error));
 }
 
-// The check of the writes under the program's locks, once installed.
-std::atomic<bool (*)(const std::string&)> g_guardAllows{nullptr};
+// The guard of the writes under the program's locks, once installed.
+std::atomic<bool (*)(const std::string&)> g_guards{nullptr};
+std::atomic<bool (*)(const std::string&, GuardLook)> g_guardHolds{nullptr};
+std::atomic<void (*)(const std::string&, GuardRefusal)> g_guardNote{nullptr};
 std::atomic<void (*)()> g_guardSay{nullptr};
 
-// Whether the guard lets a write put a file in place at the native path, or take the one
-// there away; a refusal leaves errno ENOLCK.
+// Whether a lock of the program guards the file at the native path.
+bool Guarded(const std::string& native) {
+  const auto guards = g_guards.load(std::memory_order_acquire);
+  return guards && guards(native);
+}
+
+// Whether the locks that guard the file at the native path still hold it (every one, when
+// none does), looked at before a call or after it.
+bool GuardHolds(const std::string& native, GuardLook look) {
+  const auto holds = g_guardHolds.load(std::memory_order_acquire);
+  return !holds || holds(native, look);
+}
+
+void GuardNote(const std::string& native, GuardRefusal refusal) {
+  if (const auto note = g_guardNote.load(std::memory_order_acquire)) note(native, refusal);
+}
+
+// The check right before a call that puts a file in place at the native path, or takes
+// the one there away: a refusal is noted and leaves errno ENOLCK.
 bool GuardAllows(const std::string& native) {
-  const auto allows = g_guardAllows.load(std::memory_order_acquire);
-  if (!allows || allows(native)) return true;
+  if (GuardHolds(native, GuardLook::kBefore)) return true;
+  GuardNote(native, GuardRefusal::kRefused);
   errno = ENOLCK;
   return false;
 }
@@ -386,20 +436,22 @@ void SayRefusals() {
   errno = error;
 }
 
-// Whether the guard allows a move to take the file from its place and put it in another.
+// The check before a move, of the file where it is and where it goes.
 bool GuardAllowsMove(const std::string& source, const std::string& target) {
-  if (GuardAllows(source) && GuardAllows(target)) return true;
-  SayRefusals();
-  return false;
+  return GuardAllows(source) && GuardAllows(target);
 }
 
 // A file server refuses to rename over a file that another client has open (EBUSY, or
 // EACCES or EEXIST from another client). Readers hold a file only for the time of a read,
 // so the rename is tried again for about a second before the save is said to have failed.
-bool RenameOver(const std::string& from, const std::string& to) {
+// `allowed`, where given, is asked right before each try: its false ends the rename, errno
+// as it left it.
+bool RenameOver(const std::string& from, const std::string& to, const std::function<bool()>& allowed = {}) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   auto pause = std::chrono::milliseconds(5);
-  while (rename(from.c_str(), to.c_str()) != 0) {
+  for (;;) {
+    if (allowed && !allowed()) return false;
+    if (rename(from.c_str(), to.c_str()) == 0) break;
     const int error = errno;
     if (error != EBUSY && error != EACCES && error != EEXIST) return false;
     if (std::chrono::steady_clock::now() >= until) {
@@ -513,24 +565,32 @@ bool NewNameLock::TakeAwayLeft(const struct stat& now) {
   return (left || holders.empty()) && rmdir(lock_.c_str()) == 0;
 }
 
-// Gives the whole file `from` the free name `to` and takes its old name away, never
-// replacing a file: by a rename that refuses a taken name; on a file system without that
-// rename, by a hard link; where links are refused too (a file server's share), by a
-// rename under the folder's lock of new names once the name is found free, as every
-// program makes new names there, and only while that lock is still this program's: one
-// lost meanwhile is taken anew and the name looked at again. False (errno set) leaves `to`
-// as it was and `from` where it was; so a file under a new name is always whole and never
-// replaces another.
-bool PlaceNew(const std::string& from, const std::string& to) {
+// Gives `from` the free name `to` in one call the file system makes exclusive (a rename
+// that refuses a taken name, else a hard link, the old name removed after it), `allowed`
+// asked right before each call where given; see TakeFreeName.
+bool TakeFreeNameChecked(const std::string& from, const std::string& to, const std::function<bool()>& allowed) {
+  if (allowed && !allowed()) return false;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  if (link(from.c_str(), to.c_str()) == 0) {
-    if (unlink(from.c_str()) == 0) return true;
-    const int error = errno;
-    unlink(to.c_str());
-    errno = error;
-    return false;
-  }
+  if (allowed && !allowed()) return false;
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  if (unlink(from.c_str()) == 0) return true;
+  const int error = errno;
+  unlink(to.c_str());
+  errno = error;
+  return false;
+}
+
+// Gives the whole file `from` the free name `to` and takes its old name away, never
+// replacing a file: by TakeFreeNameChecked; where the file system makes neither call (a
+// file server's share), by a rename under the folder's lock of new names once the name is
+// found free, as every program makes new names there, and only while that lock is still
+// this program's: one lost meanwhile is taken anew and the name looked at again. The
+// waits for that lock come before `allowed`, which is asked right before the call that
+// gives the name. False (errno set) leaves `to` as it was and `from` where it was; so a
+// file under a new name is always whole and never replaces another.
+bool PlaceNew(const std::string& from, const std::string& to, const std::function<bool()>& allowed = {}) {
+  if (TakeFreeNameChecked(from, to, allowed)) return true;
   if (!LinksRefused(errno)) return false;
   for (int attempt = 0; attempt < 3; ++attempt) {
     NewNameLock lock(FolderOf(to));
@@ -539,9 +599,9 @@ bool PlaceNew(const std::string& from, const std::string& to) {
       errno = EEXIST;
       return false;
     }
-    if (lock.StillOwn()) return RenameOver(from, to);
+    if (lock.StillOwn()) return RenameOver(from, to, allowed);
   }
-  errno = ENOLCK;
+  errno = EBUSY;
   return false;
 }
 
@@ -554,24 +614,6 @@ void FlushFolderOf(const std::string& target) {
     return;
   }
   if (!FlushFolder(FolderOf(target))) LogFileFault("cannot flush the folder of", target, errno);
-}
-
-// Renames the written and flushed temporary file over the target and flushes the folder;
-// with keepExisting only to a free name. A temporary file not written whole, or one that
-// cannot be put in place, is removed.
-bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
-  const bool allowed = written && GuardAllows(target);
-  const bool placed = allowed && (keepExisting ? PlaceNew(temp, target) : RenameOver(temp, target));
-  if (!placed) {
-    const int error = errno;
-    DeleteClosedFile(temp);
-    errno = error;
-    if (written && !allowed) SayRefusals();
-    return false;
-  }
-  NoteListedName(target, true);
-  FlushFolderOf(target);
-  return true;
 }
 
 // Gives the open file the permissions, unless it has them already: each change of them is
@@ -602,6 +644,183 @@ bool WriteTemp(const std::string& target, std::optional<mode_t> mode, const std:
   return ok;
 }
 
+bool SameNode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file at a path that a write under a lock replaces, where the file system exchanges
+// no names: kept from before the write's check until the look after its call, so that it
+// goes back where the lock was lost meanwhile; held open on a local disk, where an open
+// file is renamed over as any; a hard link beside it where the file system makes links;
+// else its bytes (a FUSE client of a share neither links nor renames over a file that it
+// has open).
+class ReplacedFile {
+ public:
+  explicit ReplacedFile(const std::string& path);
+  ~ReplacedFile();
+  ReplacedFile(const ReplacedFile&) = delete;
+  ReplacedFile& operator=(const ReplacedFile&) = delete;
+  // Puts what was at the path back: over `placed`, the file the call put there, only while
+  // it is still there; for none (the call took the file away), only where the name is
+  // free. Whether the path is as it was before the call.
+  bool PutBack(const struct stat* placed);
+
+ private:
+  bool Refill(int fd);
+
+  std::string path_, link_, bytes_;
+  int fd_ = -1;
+  bool there_ = false;  // a file was at the path
+  bool kept_ = false;   // and it is kept
+  mode_t mode_ = 0;
+};
+
+ReplacedFile::ReplacedFile(const std::string& path) : path_(path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  there_ = true;
+  mode_ = st.st_mode & 07777;
+  const std::string folder = FolderOf(path);
+  if (OnLocalDisk(folder.empty() ? "." : folder.c_str())) {
+    fd_ = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    kept_ = fd_ >= 0;
+    return;
+  }
+  kept_ = CreateTempEntry(folder, link_, [&](const std::string& name) { return link(path.c_str(), name.c_str()) == 0; });
+  if (kept_) return;
+  link_.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  kept_ = fd >= 0 && ReadOpenFile(fd, std::string::npos, bytes_);
+}
+
+ReplacedFile::~ReplacedFile() {
+  if (fd_ >= 0) close(fd_);
+  if (!link_.empty()) DeleteClosedFile(link_);
+}
+
+// Writes what is kept into the open file.
+bool ReplacedFile::Refill(int fd) {
+  if (fd_ < 0) return WriteAll(fd, bytes_.data(), bytes_.size());
+  return lseek(fd_, 0, SEEK_SET) == 0 && CopyContents(fd_, fd);
+}
+
+bool ReplacedFile::PutBack(const struct stat* placed) {
+  struct stat now;
+  const bool named = lstat(path_.c_str(), &now) == 0;
+  // Only what the call did is undone: a file put there since stays.
+  if (placed ? !named || !SameNode(now, *placed) : named) return false;
+  if (!there_) return !placed || unlink(path_.c_str()) == 0;
+  if (!kept_) return false;
+  const auto place = [&](const std::string& from) {
+    return placed ? rename(from.c_str(), path_.c_str()) == 0 : TakeFreeNameChecked(from, path_, {});
+  };
+  if (!link_.empty()) {
+    if (!place(link_)) return false;
+    link_.clear();
+    return true;
+  }
+  std::string temp;
+  if (!WriteTemp(path_, mode_, [&](int fd) { return Refill(fd); }, true, temp)) return false;
+  if (place(temp)) return true;
+  DeleteClosedFile(temp);
+  return false;
+}
+
+// The look after a guarded call: whether the locks of the paths still hold them; where
+// one was lost meanwhile, `undo` takes back what the call did (true when it could), the
+// loss is noted for every path guarded, and errno is ENOLCK.
+bool HeldAfter(const std::vector<const std::string*>& paths, const std::function<bool()>& undo) {
+  if (std::all_of(paths.begin(), paths.end(), [](const std::string* path) { return GuardHolds(*path, GuardLook::kAfter); }))
+    return true;
+  const GuardRefusal refusal = undo() ? GuardRefusal::kPutBack : GuardRefusal::kNotPutBack;
+  for (const std::string* path : paths) {
+    if (Guarded(*path)) GuardNote(*path, refusal);
+    ForgetListedNames(FolderOf(*path));
+  }
+  errno = ENOLCK;
+  return false;
+}
+
+// Whether the name holds the file `placed`, as the call put it there.
+bool Holds(const std::string& path, const struct stat& placed) {
+  struct stat now;
+  return lstat(path.c_str(), &now) == 0 && SameNode(now, placed);
+}
+
+// Renames `from` over `to` under the guard (`allowed` asked right before the call, the
+// locks of `looked` looked at after it), keeping what the rename replaces at `to` across
+// it: where the file system exchanges two names in one call (a local disk), exactly that
+// file, which the exchange leaves under `from`'s name and which goes once the look is
+// made; elsewhere the file found at `to` before the check (ReplacedFile), the one the
+// rename replaces unless another program wrote it in that moment. Where a lock was lost
+// meanwhile, `to` gets that file back, and the file renamed goes back to `from` where
+// `giveBack` (a move), else away (a save's temporary file).
+bool RenameKeeping(const std::string& from, const std::string& to, const std::function<bool()>& allowed,
+                   const std::vector<const std::string*>& looked, bool giveBack) {
+  struct stat renamed, there;
+  if (lstat(from.c_str(), &renamed) != 0) return false;
+  const std::string folder = FolderOf(to);
+  // An exchange would put a folder where a file was, or a file where a folder was, which
+  // no rename does.
+  const bool alike = lstat(to.c_str(), &there) != 0 || S_ISDIR(there.st_mode) == S_ISDIR(renamed.st_mode);
+  if (alike && OnLocalDisk(folder.empty() ? "." : folder.c_str())) {
+    if (!allowed()) return false;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+      const bool held = HeldAfter(looked, [&] {
+        return Holds(to, renamed) && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+      });
+      // What `from` holds now: the file replaced, or the one renamed once exchanged back.
+      if (held || !giveBack || !Holds(from, renamed)) DeleteClosedFile(from);
+      return held;
+    }
+    // A file system that exchanges no names, or nothing at `to` to exchange with.
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT) return false;
+  }
+  ReplacedFile replaced(to);
+  return RenameOver(from, to, allowed) && HeldAfter(looked, [&] {
+           if (!giveBack) return replaced.PutBack(&renamed);
+           return Holds(to, renamed) && PlaceNew(to, from) && replaced.PutBack(nullptr);
+         });
+}
+
+// Gives `from` the free name `to` under the guard (PlaceNew, `allowed` right before the
+// call), the locks of `looked` looked at after it; where one was lost meanwhile, the file
+// goes back to `from` where `giveBack` (a move), else away (a new file).
+bool PlaceNewKeeping(const std::string& from, const std::string& to, const std::function<bool()>& allowed,
+                     const std::vector<const std::string*>& looked, bool giveBack) {
+  struct stat placed;
+  if (lstat(from.c_str(), &placed) != 0) return false;
+  return PlaceNew(from, to, allowed) && HeldAfter(looked, [&] {
+           return Holds(to, placed) && (giveBack ? PlaceNew(to, from) : unlink(to.c_str()) == 0);
+         });
+}
+
+// Renames the temporary file to the target, over a file there, or with keepExisting only
+// where none is: under the guard, whose check comes right before the call, and where a
+// lock guards the target, with the look after it.
+bool PlaceUnderGuard(const std::string& temp, const std::string& target, bool keepExisting) {
+  const auto allowed = [&] { return GuardAllows(target); };
+  if (!Guarded(target)) return keepExisting ? PlaceNew(temp, target, allowed) : RenameOver(temp, target, allowed);
+  return keepExisting ? PlaceNewKeeping(temp, target, allowed, {&target}, false)
+                      : RenameKeeping(temp, target, allowed, {&target}, false);
+}
+
+// Renames the written and flushed temporary file over the target and flushes the folder;
+// with keepExisting only to a free name. A temporary file not written whole, or one that
+// cannot be put in place, is removed; a refusal of the guard is said.
+bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
+  if (!written || !PlaceUnderGuard(temp, target, keepExisting)) {
+    const int error = errno;
+    DeleteClosedFile(temp);
+    errno = error;
+    if (written && error == ENOLCK) SayRefusals();
+    return false;
+  }
+  NoteListedName(target, true);
+  FlushFolderOf(target);
+  return true;
+}
+
 // Fills a flushed temporary file, renames it over the target (not a symbolic link) and
 // flushes the folder (or leaves that to the thread's bulk run), so the target is either
 // the old file or the complete new one.
@@ -614,18 +833,16 @@ bool ReplaceThroughTemp(const std::string& target, std::optional<mode_t> mode,
 // The innermost bulk run of the thread that puts its files in place together.
 thread_local BulkCommit* g_bulkCommit = nullptr;
 
-// Flushes a temporary file of a bulk run and renames it over its target, once the guard
-// allows it; false leaves the target as it was and removes the temporary file. The
-// replaced file is held open over the rename, so that it is freed after the folder is
-// let go.
+// Flushes a temporary file of a bulk run and renames it over its target under the guard;
+// false leaves the target as it was and removes the temporary file. A replaced file no
+// lock guards is held open over the rename, so that it is freed after the folder is let go.
 bool FlushAndPlace(const std::string& temp, const std::string& target) {
   const int fd = open(temp.c_str(), O_RDONLY | O_CLOEXEC);
   bool ok = fd >= 0 && fsync(fd) == 0;
   if (fd >= 0) close(fd);
-  ok = ok && GuardAllows(target);
   if (ok) {
-    const int replaced = open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    ok = RenameOver(temp, target);
+    const int replaced = Guarded(target) ? -1 : open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    ok = PlaceUnderGuard(temp, target, false);
     if (replaced >= 0) close(replaced);
   }
   if (!ok) DeleteClosedFile(temp);
@@ -670,10 +887,6 @@ bool CopyLinkAt(int folder, const std::string& name, const std::string& target) 
   if (RenameOver(temp, target)) return true;
   unlink(temp.c_str());
   return false;
-}
-
-bool SameNode(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 bool CopyEntryAt(int folder, const std::string& name, const std::string& target,
@@ -792,37 +1005,6 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
               });
   }
   return names;
-}
-
-// Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
-// The room to read into: the file's size when the whole file is wanted, unless the caller
-// has room of its own to read into first. askSize false reads a start without the file's
-// status, for a file off a share.
-bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize = true) {
-  // The size as the server has it: a share's client reads only to the end it kept, which
-  // is short of the file that another workstation saved a moment before. Only the room
-  // of that size is cleared before the read fills it.
-  struct stat st;
-  const bool known = askSize && FreshStatOpen(fd, st);
-  size_t expected = size;
-  if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
-  bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
-  // A whole file read is what the file holds at the read's end too: a file written in its
-  // place meanwhile (as a server's own disk shows it while a share's client replaces it)
-  // reads cut or mixed, and is read again (EAGAIN). A file that gives no size (of /proc)
-  // reads as it reads.
-  if (ok && known && size == std::string::npos) {
-    const off_t before = st.st_size;
-    if (!FreshStatOpen(fd, st) || st.st_size != before || (static_cast<size_t>(st.st_size) != out.size() && before != 0)) {
-      ok = false;
-      errno = EAGAIN;
-    }
-  }
-  const int error = errno;
-  close(fd);
-  if (!ok) out.clear();
-  errno = error;
-  return ok;
 }
 
 bool SameLetter(char a, char b) { return cp1251::ToUpper(a) == cp1251::ToUpper(b); }
@@ -1146,16 +1328,32 @@ bool RemoveFolder(const char* path) { return rmdir(NativePath(path).c_str()) == 
 
 void SetPlaceGuard(PlaceGuard guard) {
   g_guardSay.store(guard.say, std::memory_order_release);
-  g_guardAllows.store(guard.allows, std::memory_order_release);
+  g_guardNote.store(guard.note, std::memory_order_release);
+  g_guardHolds.store(guard.holds, std::memory_order_release);
+  g_guards.store(guard.guards, std::memory_order_release);
 }
 
 bool DeleteFileAt(const char* path) {
   const std::string native = NativePath(path);
-  if (!GuardAllows(native)) {
-    SayRefusals();
+  bool deleted;
+  if (!Guarded(native)) {
+    deleted = GuardAllows(native) && unlink(native.c_str()) == 0;
+  } else {
+    // Moved aside in one call, which takes exactly the file there, and deleted once the
+    // look after it finds the lock still held; else it goes back where the name is free.
+    const std::string aside = TempFilePath(FolderOf(native));
+    deleted = GuardAllows(native) && rename(native.c_str(), aside.c_str()) == 0;
+    if (deleted) {
+      deleted = HeldAfter({&native}, [&] { return PlaceNew(aside, native); });
+      const int error = errno;
+      DeleteClosedFile(aside);  // gone already where it went back
+      errno = error;
+    }
+  }
+  if (!deleted) {
+    if (errno == ENOLCK) SayRefusals();
     return false;
   }
-  if (unlink(native.c_str()) != 0) return false;
   NoteListedName(native, false);
   return true;
 }
@@ -1164,11 +1362,30 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   return CopyNative(NativePath(from), NativePath(to), failIfExists);
 }
 
+namespace {
+
+// The move of a file under the guard, over a file at the target or with keepExisting
+// only to a free name: the check right before the call, and where a lock guards either
+// path, the look after it; false with errno of the call, or ENOLCK after the guard's
+// refusal, said.
+bool MoveUnderGuard(const std::string& source, const std::string& target, bool keepExisting) {
+  const auto allowed = [&] { return GuardAllowsMove(source, target); };
+  bool done;
+  if (!Guarded(source) && !Guarded(target)) done = keepExisting ? PlaceNew(source, target, allowed) : RenameOver(source, target, allowed);
+  else if (keepExisting) done = PlaceNewKeeping(source, target, allowed, {&source, &target}, true);
+  else done = RenameKeeping(source, target, allowed, {&source, &target}, true);
+  if (!done && errno == ENOLCK) SayRefusals();
+  return done;
+}
+
+}  // namespace
+
+bool TakeFreeName(const std::string& from, const std::string& to) { return TakeFreeNameChecked(from, to, {}); }
+
 bool MoveFileTo(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (!GuardAllowsMove(source, target)) return false;
-  if (RenameOver(source, target)) {
+  if (MoveUnderGuard(source, target, false)) {
     NoteListedName(source, false);
     NoteListedName(target, true);
     return true;
@@ -1198,8 +1415,8 @@ bool MoveFileTo(const char* from, const char* to) {
 bool MoveFileNoReplace(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (!IsRegularFile(source) || IsLink(source) || !GuardAllowsMove(source, target)) return false;
-  bool moved = PlaceNew(source, target);
+  if (!IsRegularFile(source) || IsLink(source)) return false;
+  bool moved = MoveUnderGuard(source, target, true);
   if (!moved && errno == EXDEV) {
     // Another file system: a whole copy takes the free name, then the file loses its old
     // one; a source that cannot be deleted takes the copy away again.

@@ -98,14 +98,23 @@ class FileReplacement {
   std::string temp_, target_, named_;
 };
 
-// The check every write makes before it puts a file in place or takes one away (the
-// rename of a whole-file write or of a bulk run's commit, a move, a delete): `allows`
-// false refuses the write, errno ENOLCK, and nothing is changed. The program's locks
-// install it, so that a write under a lock is made only while the lock is still the
-// program's. `say` tells the user of the refusals, once after a write or a commit that met
-// one, on the writer's thread.
+// The check every write makes around the call that puts a file in place or takes one
+// away (the rename of a whole-file write or of a bulk run's commit, a move, a delete) where
+// a lock of the program guards the file, so that a write under a lock is made only while
+// the lock is still the program's. Right before the call (each time it is tried) `holds`
+// is asked with kBefore: false refuses the write, errno ENOLCK, and nothing is changed.
+// Right after the call it is asked with kAfter: where the lock was lost meanwhile, the
+// file the call replaced or took away goes back (kept open on a local disk, linked where
+// the file system makes links, else its bytes read before the check) and the write is
+// refused the same way. `note` keeps what was refused so to be said, and `say` tells the
+// user of it, once after a write or a commit that met one, on the writer's thread. The
+// program's locks install it.
+enum class GuardLook { kBefore, kAfter };
+enum class GuardRefusal { kRefused, kPutBack, kNotPutBack };
 struct PlaceGuard {
-  bool (*allows)(const std::string& nativePath) = nullptr;
+  bool (*guards)(const std::string& nativePath) = nullptr;
+  bool (*holds)(const std::string& nativePath, GuardLook look) = nullptr;
+  void (*note)(const std::string& nativePath, GuardRefusal refusal) = nullptr;
   void (*say)() = nullptr;
 };
 void SetPlaceGuard(PlaceGuard guard);
@@ -126,6 +135,12 @@ bool MoveFileTo(const char* from, const char* to);
 // is and false returned (across file systems and on one without hard links too). Across
 // file systems a whole copy takes the name, and the source is deleted after it.
 bool MoveFileNoReplace(const char* from, const char* to);
+// Gives the file at the native path `from` the native name `to` only where nothing is
+// there, in one call that the file system makes exclusive: a rename that refuses a taken
+// name, else a hard link (and the old name removed). False with errno EEXIST where a file
+// is there; with EPERM, EOPNOTSUPP or ENOSYS where the file system makes neither (a
+// FUSE client of a share), the caller's to judge.
+bool TakeFreeName(const std::string& from, const std::string& to);
 // Copies a folder with everything below it into the target folder (created as needed).
 // Symbolic links inside it are copied as links: what they point to is never read.
 bool CopyTree(const char* from, const char* to);
