@@ -1,5 +1,7 @@
 #include "common/counter_file.h"
 
+#include <cerrno>
+
 #include "platform/sys/file_system.h"
 #include "platform/ui_services.h"
 
@@ -59,7 +61,8 @@ bool CounterFileLock::Lock(const CString& path, const char* holder,
 bool CounterFileLock::Write(const std::string& text) {
   if (!held_) return false;
   if (WriteWholeFile(path_, text)) return true;
-  AfxMessageBox("Файл не записан: " + ShownPath(path_), MB_OK);
+  // A write that the lost lock refused has been said already.
+  if (errno != ENOLCK) AfxMessageBox("Файл не записан: " + ShownPath(path_), MB_OK);
   return false;
 }
 

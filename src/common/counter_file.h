@@ -31,7 +31,8 @@ class CounterFileLock {
   // of its lines (each without its line end; empty lines are passed over). A missing file
   // reads as empty.
   bool Lock(const CString& path, const char* holder, const std::function<bool(const std::string& line)>& readLine);
-  // Writes the whole file; false after "Файл не записан: %s", and when not held.
+  // Writes the whole file; false after "Файл не записан: %s" (or "Блокировка потеряна",
+  // where the lock was lost), and when not held.
   bool Write(const std::string& text);
   void Unlock();
   bool Held() const { return held_; }

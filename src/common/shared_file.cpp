@@ -130,7 +130,9 @@ bool SharedBulkSaves::Holds(const char* path) const {
 }
 
 bool SharedBulkSaves::Full() const {
-  return pending_.size() >= shared_file::kFilesPerCommit || bytes_ >= shared_file::kBytesPerCommit;
+  // Each file waiting takes its lock at the commit: no more than the locks a commit keeps.
+  return pending_.size() >= std::min(shared_file::kFilesPerCommit, LocksPerCommit()) ||
+         bytes_ >= shared_file::kBytesPerCommit;
 }
 
 std::vector<SharedBulkSaves::Outcome> SharedBulkSaves::Commit() {

@@ -107,7 +107,8 @@ class SharedBulkSaves {
   std::vector<Outcome> Commit();
   // Whether a save of the file waits: a job that reads a file again commits first.
   bool Holds(const char* path) const;
-  // Enough waits for one commit (in files or in bytes).
+  // Enough waits for one commit: in files, no more than a commit keeps locks of
+  // (LocksPerCommit), or in bytes.
   bool Full() const;
   // What a save in the run adds.
   void Add(const char* path, std::string_view bytes, const FileStamp& read);

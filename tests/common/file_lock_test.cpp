@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "common/lock_record.h"
+#include "common/lock_refresher.h"
+#include "common/shared_file.h"
 #include "platform/sys/file_system.h"
 #include "test_support.h"
 
@@ -287,4 +289,23 @@ TEST(LockRecordTest, ANumberFieldWithAnythingAfterItsDigitsIsNoRecord) {
     const LockRecord claim = LockRecord::ParseClaimName("holder,0a1b,host,boot," + c.pid + "," + c.start);
     EXPECT_EQ(claim.complete, c.complete);
   }
+}
+
+// A group job's saves wait for their commit, which takes the lock of each, no longer than
+// the locks a commit keeps within its refreshes (LocksPerCommit): lock files written
+// slowly of late make the commits smaller.
+TEST(SharedBulkSavesTest, ACommitWaitsForNoMoreFilesThanItKeepsLocksOf) {
+  TempDir dir;
+  setenv("VORUN_LOCK_LEASE_MS", "3000", 1);
+  for (int i = 0; i < 64; ++i) NoteLockFileMs(100);
+  const size_t most = LocksPerCommit();
+  ASSERT_LT(most, 256u);
+  size_t added = 0;
+  {
+    SharedBulkSaves saves;
+    for (; !saves.Full() && added < 1000; ++added) saves.Add(dir.file(std::to_string(added) + ".xml").c_str(), "x", FileStamp());
+  }
+  EXPECT_EQ(added, most);
+  for (int i = 0; i < 64; ++i) NoteLockFileMs(0);
+  unsetenv("VORUN_LOCK_LEASE_MS");
 }
