@@ -6,7 +6,9 @@
 // the enterprise register, while the supervisor kills one with SIGKILL every few seconds,
 // most often inside a save, and starts another in its place; one kill in two waits for a
 // worker inside an operation over several files (the move of a calculation between sites,
-// a site's change of number or INN, the whole-enterprise INN change). At the end the
+// a site's change of number or INN, the whole-enterprise INN change). One kind of work holds
+// two locks, one of them over a link so slow that its refreshes cannot end within the
+// lease, which must keep back no refresh of the other. At the end the
 // changes left are completed as a program starting on the tree completes them, and every
 // file is read with its own reader and compared with the workers' journals.
 //
@@ -23,6 +25,7 @@
 // gives the faults found: torn=0 lost=0 stuck=0 duplicate=0 register=0. The exit code is
 // 0 only when all of them are 0.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -32,7 +35,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,7 +103,7 @@ enum Kind {
   kEnterprise, kPayer, kContract, kArchive, kScan, kRegistryEdit, kRegistryDelete, kDocList, kDemand, kNotice,
   kDrop, kArchiveMarks, kDemandLists, kNoticeExport, kStaleDocList, kHeldSite, kBulkLock, kRevenuePlan, kSiteImport,
   kHistory, kRefBook, kLandfillDelete, kLandfillStale, kPlanRowDelete, kPlanRowStale, kEmptySite, kSiteCalc,
-  kRemoveEmpty, kFreshDrop, kCalcMove, kSiteRenumber, kInnChange, kPausedHolder, kKinds
+  kRemoveEmpty, kFreshDrop, kCalcMove, kSiteRenumber, kInnChange, kPausedHolder, kSlowLink, kKinds
 };
 const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "archive", "scan",      "registry_edit",
                                         "registry_delete", "doc_list", "demand", "notice", "treasury_drop",
@@ -105,7 +111,7 @@ const char* const kKindNames[kKinds] = {"enterprise", "payer",    "contract", "a
                                         "held_site", "bulk_lock", "revenue_plan", "site_import", "history", "refbook",
                                         "landfill_delete", "landfill_stale", "plan_row_delete", "plan_row_stale",
                                         "empty_site", "site_calc", "remove_empty", "fresh_drop", "calc_move",
-                                        "site_renumber", "inn_change", "paused_holder"};
+                                        "site_renumber", "inn_change", "paused_holder", "slow_link"};
 // Document lists of payers that every worker changes, the demand tasks they share and
 // the date of the notice numbers.
 constexpr int kDocPayers = 12;
@@ -145,6 +151,7 @@ struct Slot {
   // workers last stopped so.
   std::atomic<long> stoppedAtMs;
   std::atomic<long> lastStopMs;
+  std::atomic<long> lastSlowLinkMs;  // when its workers last held a lock over a slow link
 };
 struct Shared {
   std::atomic<int> stop;
@@ -165,6 +172,8 @@ struct Shared {
   std::atomic<long> leaseWaits;        // lock waits past their own time for a lease
   std::atomic<long> lostLockWrites;    // writes made under a lock its holder had lost while stopped
   std::atomic<long> lostLockRefusals;  // writes refused so ("Блокировка потеряна")
+  std::atomic<long> slowLinkHolds;     // two locks held, one over a slow link
+  std::atomic<long> liveLocksTaken;    // the other lock of such a holder taken, or its write refused
   std::atomic<long> endsAtMs;          // when the run ends, on the steady clock
   Slot slots[kMaxWorkers];
 };
@@ -517,6 +526,48 @@ EnterpriseFile HistorySite() {
   return site;
 }
 
+// ---- A slow link to one lock file ----
+
+// The lock file whose opens a worker holds up past the lease, as over a link that slow:
+// each refresh of a lock opens its file. Named before it is switched on, read by the
+// refresh's threads of the same worker.
+std::atomic<bool> g_slowLink{false};
+char g_slowLinkPath[PATH_MAX];
+
+long SlowLinkMs() { return LockLeaseMs() + 1000L; }
+
+}  // namespace
+
+// Every open of the program goes through here: one of the slow lock file waits first.
+extern "C" int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  if (g_slowLink.load(std::memory_order_acquire) && std::strcmp(path, g_slowLinkPath) == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(SlowLinkMs()));
+  static const auto next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+  return next(path, flags, mode);
+}
+
+namespace {
+
+// Slows the opens of the lock file of the file at the path while it lives.
+class SlowLink {
+ public:
+  explicit SlowLink(const CString& file) {
+    const std::string lock = NativePath(file + "_lock");
+    std::snprintf(g_slowLinkPath, sizeof g_slowLinkPath, "%s", lock.c_str());
+    g_slowLink.store(true, std::memory_order_release);
+  }
+  ~SlowLink() { g_slowLink.store(false, std::memory_order_release); }
+  SlowLink(const SlowLink&) = delete;
+  SlowLink& operator=(const SlowLink&) = delete;
+};
+
 // ---- One worker ----
 
 class Worker {
@@ -564,6 +615,7 @@ class Worker {
                         : kind == kSiteRenumber   ? RenumberMovingSite()
                         : kind == kInnChange      ? ChangeMovingInn()
                         : kind == kPausedHolder   ? IssueNoticeNumberAfterAPause()
+                        : kind == kSlowLink       ? HoldTwoLocksOneOverASlowLink()
                                                   : ScanRegister();
       if (!done) continue;
       g_shared->ops[kind]++;
@@ -1039,6 +1091,59 @@ class Worker {
     }
     numbers.Unlock();
     return reserved;
+  }
+
+  // A workstation whose link to one of its two lock files is slow, every open of that file
+  // held up past the lease, so that no refresh of it ends in time: it holds the notice
+  // numbers' counter over the slow link and an enterprise file's lock over the others for
+  // a lease and a half. The other lock is refreshed on its own schedule meanwhile: its
+  // lock file stays its own and a write under it (the file's own bytes again) is made; one
+  // taken, or refused, counts as a live lock taken. The counter's lock is lost: its write
+  // is to be refused, and one made while its lock file was another's counts as a write
+  // under a lost lock. Once in eight leases a slot, where the run lasts long enough.
+  bool HoldTwoLocksOneOverASlowLink() {
+    const long now = SteadyMs();
+    if (g_shared->endsAtMs - now < 3L * LockLeaseMs() + 3000 || now - slot_.lastSlowLinkMs < 8L * LockLeaseMs())
+      return false;
+    const CString kept = EnterprisePath(Pick(kEnterprises));
+    FileLock keptLock;
+    if (!keptLock.TryLock(kept, "soak slow link")) return false;
+    NoticeNumberLock numbers;
+    if (!numbers.Lock("soak slow link")) {
+      keptLock.Unlock();
+      return false;
+    }
+    slot_.lastSlowLinkMs = now;
+    g_shared->slowLinkHolds++;
+    const CString numbersLock = NoticeNumbersPath() + "_lock";
+    std::string ownNumbers, ownKept, bytes;
+    ReadWholeFile(numbersLock, ownNumbers);
+    ReadWholeFile(kept + "_lock", ownKept);
+    const CString number = _UF_NUMBERS::NextNoticeNumber(kNoticeDate, 1);
+    {
+      SlowLink slow(NoticeNumbersPath());
+      std::this_thread::sleep_for(std::chrono::milliseconds(3L * LockLeaseMs() / 2));
+    }
+    std::string keptNow;
+    ReadWholeFile(kept + "_lock", keptNow);
+    const bool keptWritten =
+        ReadWholeFile(kept, bytes) && Saving([&] { return WriteWholeFile(kept, bytes); });
+    if (keptNow != ownKept || !keptWritten) {
+      std::fprintf(stderr, "the lock of %s, refreshed on time, was %s while its holder lived\n", kept.GetString(),
+                   keptNow != ownKept ? "taken" : "refused");
+      g_shared->liveLocksTaken++;
+    }
+    keptLock.Unlock();
+    std::string before, after;
+    ReadWholeFile(numbersLock, before);
+    const bool reserved = Saving([&] { return numbers.Reserve(); });
+    ReadWholeFile(numbersLock, after);
+    if (reserved && (before != ownNumbers || after != ownNumbers)) {
+      std::fprintf(stderr, "notice number %s written under a lock lost over a slow link\n", number.GetString());
+      g_shared->lostLockWrites++;
+    }
+    numbers.Unlock();
+    return true;
   }
 
   // What a group window open since before does: another program appends a note and sets
@@ -2598,7 +2703,7 @@ int main(int argc, char** argv) {
   CheckMovingEnterprise(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
-  f.lost += g_shared->lostLockWrites;
+  f.lost += g_shared->lostLockWrites + g_shared->liveLocksTaken;
   f.registerMismatch += g_shared->scanFaults;
 
   long total = 0;
@@ -2623,6 +2728,8 @@ int main(int argc, char** argv) {
               g_shared->staleGone.load(), g_shared->refusedSaves.load(), g_shared->failedNotices.load(), g_shared->refusedDeleted.load(),
               g_shared->sparedSites.load(), g_shared->completedChanges.load(), g_shared->leaseWaits.load(),
               g_shared->lostLockRefusals.load(), LockLeaseMs());
+  std::printf("slow_link_holds=%ld live_locks_taken=%ld\n", g_shared->slowLinkHolds.load(),
+              g_shared->liveLocksTaken.load());
   std::printf("landfills_back=%ld plan_rows_back=%ld calculations_set_aside=%ld calculations_held_twice=%ld "
               "second_groups=%ld moved_calculations_twice=%ld contracts_in_two_files=%ld histories_without_site=%ld "
               "changes_left=%ld lost_lock_writes=%ld\n",
