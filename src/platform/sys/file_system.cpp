@@ -760,20 +760,24 @@ bool RenameKeeping(const std::string& from, const std::string& to, const std::fu
   struct stat renamed, there;
   if (lstat(from.c_str(), &renamed) != 0) return false;
   const std::string folder = FolderOf(to);
-  // An exchange would put a folder where a file was, or a file where a folder was, which
-  // no rename does.
-  const bool alike = lstat(to.c_str(), &there) != 0 || S_ISDIR(there.st_mode) == S_ISDIR(renamed.st_mode);
-  if (alike && OnLocalDisk(folder.empty() ? "." : folder.c_str())) {
+  // Only a file is exchanged for a file: a rename over a folder or a link does what it does.
+  const bool files = S_ISREG(renamed.st_mode) && lstat(to.c_str(), &there) == 0 && S_ISREG(there.st_mode);
+  if (files && OnLocalDisk(folder.empty() ? "." : folder.c_str())) {
     if (!allowed()) return false;
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
       const bool held = HeldAfter(looked, [&] {
         return Holds(to, renamed) && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
       });
-      // What `from` holds now: the file replaced, or the one renamed once exchanged back.
-      if (held || !giveBack || !Holds(from, renamed)) DeleteClosedFile(from);
+      // What `from` holds now: the file replaced, or the one renamed once exchanged back;
+      // held open over its delete, so that it is freed after the folder is let go.
+      if (held || !giveBack || !Holds(from, renamed)) {
+        const int gone = open(from.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        DeleteClosedFile(from);
+        if (gone >= 0) close(gone);
+      }
       return held;
     }
-    // A file system that exchanges no names, or nothing at `to` to exchange with.
+    // A file system that exchanges no names, or nothing at `to` to exchange with any more.
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT) return false;
   }
   ReplacedFile replaced(to);
