@@ -128,35 +128,7 @@ bool ReadInto(int fd, size_t limit, size_t expected, std::string& out, size_t en
 }
 
 // Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
-// The room to read into: the file's size when the whole file is wanted, unless the caller
-// has room of its own to read into first. askSize false reads a start without the file's
-// status, for a file off a share.
-bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize = true) {
-  // The size as the server has it: a share's client reads only to the end it kept, which
-  // is short of the file that another workstation saved a moment before. Only the room
-  // of that size is cleared before the read fills it.
-  struct stat st;
-  const bool known = askSize && FreshStatOpen(fd, st);
-  size_t expected = size;
-  if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
-  bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
-  // A whole file read is what the file holds at the read's end too: a file written in its
-  // place meanwhile (as a server's own disk shows it while a share's client replaces it)
-  // reads cut or mixed, and is read again (EAGAIN). A file that gives no size (of /proc)
-  // reads as it reads.
-  if (ok && known && size == std::string::npos) {
-    const off_t before = st.st_size;
-    if (!FreshStatOpen(fd, st) || st.st_size != before || (static_cast<size_t>(st.st_size) != out.size() && before != 0)) {
-      ok = false;
-      errno = EAGAIN;
-    }
-  }
-  const int error = errno;
-  close(fd);
-  if (!ok) out.clear();
-  errno = error;
-  return ok;
-}
+bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize = true);
 
 // The folder part of a native path, with its closing slash ("" for a bare name).
 std::string FolderOf(const std::string& path) {
@@ -1009,6 +981,37 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
               });
   }
   return names;
+}
+
+// Reads up to size bytes of an open file into out (the whole file for npos) and closes it.
+// The room to read into: the file's size when the whole file is wanted, unless the caller
+// has room of its own to read into first. askSize false reads a start without the file's
+// status, for a file off a share.
+bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize) {
+  // The size as the server has it: a share's client reads only to the end it kept, which
+  // is short of the file that another workstation saved a moment before. Only the room
+  // of that size is cleared before the read fills it.
+  struct stat st;
+  const bool known = askSize && FreshStatOpen(fd, st);
+  size_t expected = size;
+  if (size == std::string::npos) expected = known ? static_cast<size_t>(std::max<off_t>(st.st_size, 0)) : 0;
+  bool ok = ReadInto(fd, size, expected, out, known ? static_cast<size_t>(st.st_size) : std::string::npos);
+  // A whole file read is what the file holds at the read's end too: a file written in its
+  // place meanwhile (as a server's own disk shows it while a share's client replaces it)
+  // reads cut or mixed, and is read again (EAGAIN). A file that gives no size (of /proc)
+  // reads as it reads.
+  if (ok && known && size == std::string::npos) {
+    const off_t before = st.st_size;
+    if (!FreshStatOpen(fd, st) || st.st_size != before || (static_cast<size_t>(st.st_size) != out.size() && before != 0)) {
+      ok = false;
+      errno = EAGAIN;
+    }
+  }
+  const int error = errno;
+  close(fd);
+  if (!ok) out.clear();
+  errno = error;
+  return ok;
 }
 
 bool SameLetter(char a, char b) { return cp1251::ToUpper(a) == cp1251::ToUpper(b); }
