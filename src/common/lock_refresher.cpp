@@ -22,6 +22,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/file_lock.h"
@@ -138,11 +139,15 @@ class Refresher {
     for (;;) {
       const int64_t now = BootMs();
       int64_t next = std::numeric_limits<int64_t>::max();
+      // The locks due, the one due first handed out first.
+      std::vector<std::pair<int64_t, const FileLock*>> due;
       for (const auto& [lock, held] : held_) {
         if (queued_.count(lock) || refreshing_.count(lock)) continue;
-        if (held.due <= now) HandOutRefresh(lock);
+        if (held.due <= now) due.emplace_back(held.due, lock);
         else next = std::min(next, held.due);
       }
+      std::sort(due.begin(), due.end());
+      for (const auto& [when, lock] : due) HandOutRefresh(lock);
       for (auto it = later_.begin(); it != later_.end(); ++it) {
         if (it->running) continue;
         if (it->due <= now) HandOutLater(it);
@@ -194,11 +199,12 @@ class Refresher {
     });
   }
 
-  // A job for the workers, with the mutex held: one more worker starts when none is idle,
-  // up to kRefreshThreads; past that the job waits for one.
+  // A job for the workers, with the mutex held: an idle worker takes it, or where every
+  // idle one has a job waiting for it already, one more worker starts, up to
+  // kRefreshThreads; past that the job waits for one.
   void Give(std::function<void()> job) {
     jobs_.push_back(std::move(job));
-    if (idle_ > 0) {
+    if (jobs_.size() <= idle_) {
       work_.notify_one();
       return;
     }

@@ -15,9 +15,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,32 +75,54 @@ TEST_F(LocalRangeLocks, AWriteIsRefusedOnceHalfTheLeaseHasPassedSinceTheLastRefr
   mine.Unlock();
 }
 
-// Two locks of one holder, the refreshes of one of them slowed past the lease: the other
-// is refreshed on its own schedule and stays its holder's, and only the slow one is lost.
+// A holder of several locks, the refreshes of one of them slowed past the lease, all of
+// them due at once (the holder stopped a moment) with one refresh thread idle: the others
+// are refreshed on their own schedules and stay its own, and only the slow one is lost.
 TEST_F(LocalRangeLocks, ALockWhoseRefreshesAreSlowedPastTheLeaseHoldsBackNoOther) {
-  const std::string slowed = dir.file("005200000002_fpl.xml");
+  constexpr int kKept = 3;
+  const std::string slowed = dir.file("005200000009_fpl.xml");
+  std::vector<std::string> kept;
+  for (int i = 0; i < kKept; ++i) kept.push_back(dir.file("00520000000" + std::to_string(i + 2) + "_fpl.xml"));
   g_refusals.slowLockFile = slowed + "_lock";
-  FileLock slow, kept;
-  ASSERT_TRUE(slow.TryLock(slowed.c_str(), "Иванова"));
-  ASSERT_TRUE(kept.TryLock(shared.c_str(), "Иванова"));
-  g_refusals.lockOpenMilliseconds = 2 * kTestLeaseMs;
-  PausingWorkstation other("ws-2", [&] {
-    g_refusals.lockOpenMilliseconds = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kTestLeaseMs);
-    while (std::chrono::steady_clock::now() < until) {
-      FileLock lock;
-      if (lock.TryLock(shared.c_str(), "Петрова")) return 1;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  PausingWorkstation holder("ws-1", [&] {
+    {
+      // A refresh thread at work before, idle now.
+      FileLock before;
+      if (!before.TryLock(shared.c_str(), "Иванова")) return 3;
+      std::this_thread::sleep_for(std::chrono::milliseconds(kTestLeaseMs / 3));
+      before.Unlock();
     }
-    return 0;
+    FileLock slow;
+    std::deque<FileLock> locks(kKept);
+    if (!slow.TryLock(slowed.c_str(), "Иванова")) return 3;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < kKept; ++i)
+      if (!locks[i].TryLock(kept[i].c_str(), "Иванова")) return 3;
+    g_refusals.lockOpenMilliseconds = 2 * kTestLeaseMs;
+    StopHere();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kTestLeaseMs));
+    bool held = true;
+    for (const FileLock& lock : locks) held = held && lock.StillHeld();
+    const int result = !held ? 1 : slow.StillHeld() ? 2 : 0;
+    g_refusals.lockOpenMilliseconds = 0;
+    for (FileLock& lock : locks) lock.Unlock();
+    slow.Unlock();
+    return result;
   });
-  EXPECT_EQ(other.Ended(), 0) << "the lock refreshed on time was taken from its live holder";
-  EXPECT_TRUE(kept.StillHeld());
-  EXPECT_FALSE(slow.StillHeld());
-  EXPECT_TRUE(WriteWholeFile(shared.c_str(), "kept"));
-  g_refusals.lockOpenMilliseconds = 0;
-  kept.Unlock();
-  slow.Unlock();
+  ASSERT_TRUE(holder.Stopped());
+  std::this_thread::sleep_for(std::chrono::milliseconds(kTestLeaseMs / 3));
+  holder.GoOn();
+  int taken = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kTestLeaseMs);
+  while (std::chrono::steady_clock::now() < until) {
+    for (const std::string& file : kept) {
+      FileLock lock;
+      if (lock.TryLock(file.c_str(), "Петрова")) ++taken;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(taken, 0) << "a lock refreshed on time was taken from its live holder";
+  EXPECT_EQ(holder.Ended(), 0) << "1: a lock refreshed on time lost; 2: the slow one held";
   g_refusals.slowLockFile.clear();
 }
 
