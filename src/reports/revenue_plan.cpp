@@ -68,7 +68,8 @@ CString Describe(const PlanDistrict& row) { return row.name.IsEmpty() ? row.M : 
 // This program's rows applied to the rows as stored now. A row as read is found again by
 // its code where one row of the code was read and at most one is stored, else by all its
 // stored fields; a row added here goes to the end, or into the one stored row of its
-// code that another workstation added meanwhile.
+// code that another workstation added meanwhile, or into the row of its code whose
+// delete here is refused.
 struct PlanMerge {
   const std::vector<PlanDistrict>& read;
   std::vector<PlanDistrict>& stored;

@@ -91,8 +91,8 @@ class _DOG_INDEX {
   int32_t CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
                               CString* holder) const;
   // A number above 0: -1 when the year and subdivision hold it, kNumberInUnreadFile,
-  // else the number. 0 or below: one above the largest number of the year in every subdivision, and
-  // above every one issued in the year; 0 when there is none above it.
+  // else the number. 0 or below: one above the largest number of the year in every
+  // subdivision, and above every one issued in the year; 0 when there is none above it.
   int32_t CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const;
   int32_t CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const;
 
