@@ -581,3 +581,28 @@ TEST(ArchIndex, AStraySetAsideIndexRemovesNoOtherFolder) {
   EXPECT_TRUE(FileExists((org + "index_arh.xml").c_str()));
   EXPECT_TRUE(messages.texts.empty()) << ::testing::PrintToString(messages.texts);
 }
+
+// A kept number below 0 in a damaged or hand-made index is no number: the first group and
+// the first document are numbered 1.
+TEST(ArchIndex, ANegativeKeptNumberIsNoNumber) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  const std::string org = folder.archive() + kOrg + "/";
+  WriteBytes(org + "index_arh.xml", std::string("<ARCHD INN=\"") + kOrg + "\" LG=\"-1\" />");
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  C_ARCH_GROUP g;
+  ASSERT_EQ(a.add_GROUP(g), 0);
+  EXPECT_EQ(g._G_ID, 1);
+  const std::string index = NativePath(g._G_FOLDER) + "index_group.xml";
+  std::string text = ReadBytes(index);
+  text.insert(text.find("<GROUP ") + 7, "LD=\"-1\" ");
+  WriteBytes(index, text);
+  ASSERT_TRUE(a._load(kOrg, 1));
+  WriteBytes(folder.dir.file("1.txt"), "1");
+  C_ARCH_DOC d;
+  d._D_SRC_PATH = folder.dir.file("1.txt").c_str();
+  ASSERT_TRUE(a._GROUP_v[0].add_DOC(d, false, true));
+  EXPECT_EQ(d._D_ID, 1);
+  EXPECT_TRUE(messages.texts.empty()) << ::testing::PrintToString(messages.texts);
+}
