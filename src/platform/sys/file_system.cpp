@@ -777,7 +777,9 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
   const std::string* lastFolded = nullptr;
   bool inRun = false;
   const bool anyListed = ForEachListedName(folder, prefix, [&](const ListedName& listed) {
-    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) return;
+    // A name no file of the folder can have (a backslash in it, which a path reads as a
+    // way out of the folder) is no entry of it.
+    if (!WildcardMatch(mask.c_str(), listed.program.c_str()) || !IsPlainFileName(listed.program)) return;
     const bool alike = lastFolded && *lastFolded == listed.folded;
     if (alike && !inRun) runStarts.push_back(names.size() - 1);
     inRun = alike;
