@@ -126,6 +126,57 @@ TEST_F(KeyboardTest, PageKeysOutsideTheTabs) {
   }
 }
 
+// In a window without a tab control each page key, pressed in a fresh window, leaves the
+// control with the focus as it was: the date box its day, the list its chosen row, the
+// edit its text.
+TEST_F(KeyboardTest, APageKeyWithoutATabControlChangesNoControl) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_PageDown, Qt::ControlModifier},
+              {Qt::Key_PageUp, Qt::ControlModifier},
+              {Qt::Key_Tab, Qt::ControlModifier},
+              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+  // The value of the focused control as the user sees it.
+  const auto value = [](CWnd& window, int id) {
+    if (id == 1009) {
+      CString row;
+      row.Format("row %d", static_cast<CListCtrl*>(window.GetDlgItem(id))->GetNextItem(-1, LVNI_SELECTED));
+      return row;
+    }
+    if (id == 1010) {
+      CTime day;
+      static_cast<CDateTimeCtrl*>(window.GetDlgItem(id))->GetTime(day);
+      return day.Format("%d.%m.%Y");
+    }
+    return WinTestDriver::Text(&window, id);
+  };
+  for (int id : {1008, 1009, 1010})
+    for (const auto& k : keys) {
+      KeyHost window;
+      window.Create("Host", "", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+      CEdit edit;
+      edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 0, 200, 20), &window, 1008);
+      edit.SetWindowText("5260000019");
+      CListCtrl list;
+      list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, CRect(0, 30, 300, 200), &window, 1009);
+      list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+      for (int row = 0; row < 30; ++row) list.InsertItem(row, std::to_string(5260000000 + row).c_str());
+      list.SetItemState(12, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      CDateTimeCtrl date;
+      date.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 210, 120, 230), &window, 1010);
+      const CTime day(2026, 12, 31, 0, 0, 0);
+      date.SetTime(&day);
+      window.SetActiveWindow();
+      window.GetDlgItem(id)->SetFocus();
+      WinTestDriver::Pump();
+      const CString before = value(window, id);
+      Key(k.key, k.modifiers);
+      EXPECT_EQ(value(window, id), before) << id << " " << k.key << " " << k.modifiers;
+      EXPECT_EQ(CWnd::GetFocus(), window.GetDlgItem(id)) << id << " " << k.key;
+    }
+}
+
 // Tab stops only at the controls of WS_TABSTOP, as on the platform: a read-only box
 // without it is passed by; one with it shows that it has the focus by its text chosen
 // whole, which shows no more once the focus has gone on.
