@@ -177,6 +177,25 @@ TEST_F(KeyboardTest, APageKeyWithoutATabControlChangesNoControl) {
     }
 }
 
+// Home and End choose a list's first and last row, as the platform's list view does, and
+// tell the parent of the change.
+TEST_F(KeyboardTest, HomeAndEndChooseTheFirstAndTheLastRow) {
+  CListCtrl list;
+  list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 300, 100), &host, 11);
+  list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+  list.InsertColumn(1, "Наименование", LVCFMT_LEFT, 150);
+  for (int row = 0; row < 20; ++row) list.InsertItem(row, std::to_string(5260000000 + row).c_str());
+  list.SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.SetFocus();
+  for (const auto& [key, row] : {std::pair{Qt::Key_End, 19}, std::pair{Qt::Key_Home, 0}}) {
+    host.codes.clear();
+    Key(key, Qt::NoModifier);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), row) << key;
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), row) << key;
+    EXPECT_NE(std::find(host.codes.begin(), host.codes.end(), LVN_ITEMCHANGED), host.codes.end()) << key;
+  }
+}
+
 // Tab stops only at the controls of WS_TABSTOP, as on the platform: a read-only box
 // without it is passed by; one with it shows that it has the focus by its text chosen
 // whole, which shows no more once the focus has gone on.

@@ -283,6 +283,13 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
   PaintFocusFrame(painter, frame);
 }
 
+QModelIndex ListViewWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int rows = model_->rowCount();
+  if ((action != MoveHome && action != MoveEnd) || rows == 0) return QTableView::moveCursor(action, modifiers);
+  const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+  return model_->index(action == MoveHome ? 0 : rows - 1, column);
+}
+
 void ListViewWidget::SetExtendedStyle(DWORD style) {
   extendedStyle_ = style;
   setShowGrid(style & LVS_EX_GRIDLINES);

@@ -102,6 +102,8 @@ class ListViewWidget : public QTableView {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Home and End go to the first and the last row, not to the row's first and last cell.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void ShowSelectionColours(bool focused);
