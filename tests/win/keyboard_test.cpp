@@ -21,6 +21,7 @@
 #include "platform/win/static.h"
 #include "platform/win/tab_ctrl.h"
 #include "platform/win/test_driver.h"
+#include "platform/win/tree_ctrl.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_F(KeyboardTest, TabStopsOnlyAtTabStopsAndAReadOnlyBoxShowsItHasTheFocus) {
 
 // A list shows where the focus is: its chosen row in the highlight colours with the
 // focus, in grey without it (LVS_SHOWSELALWAYS), in the colours of the others without
-// LVS_SHOWSELALWAYS.
+// LVS_SHOWSELALWAYS; a tree shows its chosen item the same way (TVS_SHOWSELALWAYS).
 TEST_F(KeyboardTest, AListsChosenRowShowsWhetherItHasTheFocus) {
   // The colours of the program's scheme, which the layer gives a window run.
   class Scheme : public UiServices {
@@ -238,24 +239,35 @@ TEST_F(KeyboardTest, AListsChosenRowShowsWhetherItHasTheFocus) {
    private:
     UiServices* previous_;
   } scheme;
-  for (DWORD always : {DWORD{LVS_SHOWSELALWAYS}, DWORD{0}}) {
-    CListCtrl list;
-    list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP | always, CRect(0, 0, 300, 100), &host, 11);
-    list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
-    list.InsertItem(0, "7707083893");
-    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    CEdit edit;
-    edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 110, 200, 130), &host, 1008);
-    QWidget* view = list.GetWidget();
-    const auto highlight = [view] { return view->palette().color(QPalette::Active, QPalette::Highlight).rgb(); };
-    edit.SetFocus();
-    const QRgb away = highlight();
-    EXPECT_EQ(away, always ? qRgb(214, 214, 214) : view->palette().color(QPalette::Base).rgb()) << always;
-    list.SetFocus();
-    EXPECT_EQ(highlight(), qRgb(51, 153, 255)) << always;
-    edit.SetFocus();
-    EXPECT_EQ(highlight(), away) << always;
-  }
+  for (bool tree : {false, true})
+    for (bool always : {true, false}) {
+      CListCtrl list;
+      CTreeCtrl items;
+      CWnd* control = &list;
+      if (tree) {
+        items.Create(TVS_HASBUTTONS | WS_VISIBLE | WS_TABSTOP | (always ? TVS_SHOWSELALWAYS : 0), CRect(0, 0, 300, 100),
+                     &host, 11);
+        items.SelectItem(items.InsertItem("[1] Котельная"));
+        control = &items;
+      } else {
+        list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP | (always ? LVS_SHOWSELALWAYS : 0),
+                    CRect(0, 0, 300, 100), &host, 11);
+        list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+        list.InsertItem(0, "7707083893");
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      }
+      CEdit edit;
+      edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 110, 200, 130), &host, 1008);
+      QWidget* view = control->GetWidget();
+      const auto highlight = [view] { return view->palette().color(QPalette::Active, QPalette::Highlight).rgb(); };
+      edit.SetFocus();
+      const QRgb away = highlight();
+      EXPECT_EQ(away, always ? qRgb(214, 214, 214) : view->palette().color(QPalette::Base).rgb()) << tree << always;
+      control->SetFocus();
+      EXPECT_EQ(highlight(), qRgb(51, 153, 255)) << tree << always;
+      edit.SetFocus();
+      EXPECT_EQ(highlight(), away) << tree << always;
+    }
 }
 
 // Alt with a digit or a letter that no control uses types nothing; without Alt it types.
