@@ -99,8 +99,16 @@ bool TakesTabItself(QWidget* widget) {
 // previous one: of the tab control that holds the focus, else of the window's first
 // shown tab control. Ctrl+Tab in a control that takes Tab itself is that control's.
 // Where there is no tab control to step, the key does nothing: a page key is no step of
-// the focused control (a day of a date box, the chosen row of a list).
+// the focused control (a day of a date box, the chosen row of a list). Its release is the
+// tab control's too, whichever key goes up first, so that no control takes it for a key
+// of its own (a list choosing its row when a paging key goes up).
 bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
+  static int taken = 0;  // the key whose press was the tab control's, until it goes up
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->key() != taken) return false;
+    if (!event->isAutoRepeat()) taken = 0;
+    return true;
+  }
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   if (event->type() != QEvent::KeyPress || !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
     return false;
@@ -114,6 +122,7 @@ bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
     case Qt::Key_PageDown: step = 1; break;
     default: return false;
   }
+  taken = event->key();
   TabWidget* tabs = nullptr;
   for (QWidget* w = widget; w && !tabs; w = w->isWindow() ? nullptr : w->parentWidget()) tabs = dynamic_cast<TabWidget*>(w);
   if (!tabs)
