@@ -1,7 +1,5 @@
 #include "documents/settlement/demand_letters.h"
 
-#include <cmath>
-
 #include "common/codes.h"
 #include "common/number_format.h"
 #include "contracts/document_text.h"
@@ -85,8 +83,7 @@ bool FillDemandLetter(EnterprisePaymentData& doc) {
   if (!FindDocumentTable(word, 1, table)) return false;
   // Waste and municipal solid waste share column 5: the cell holds their sum.
   const BalanceColumns layout{{{1}, {2}, {3}, {4, 7}}, {}, "Всего"};
-  double total = FillBalanceTable(word, table, doc.settlement.hist_tables[demand_letters::kClosingTable], layout);
-  if (std::fabs(total) < 0.005) total = 0;
+  const double total = FillBalanceTable(word, table, doc.settlement.hist_tables[demand_letters::kClosingTable], layout);
   tags.Select("#DOLG_STR#", DebtSentence(date, doc.N, total));
   tags.Replace("#D_NOM#", number);
   tags.Select("#ORGNAME_P#", doc.N);
