@@ -92,6 +92,30 @@ TEST_F(ActTest, DetailedSectionOfOneKind) {
   EXPECT_EQ(text.find("КПП:"), std::string::npos) << text;
 }
 
+// The payer's person signs the act when the document names one; else the clause goes.
+TEST_F(ActTest, ThePayersPersonIsNamedOrLeftOut) {
+  SetUpPayer();
+  const struct {
+    const char *person, *position, *printed;
+  } cases[] = {{"Петров П.П.", "эколог", "От плательщика: Петров П.П., эколог\n"},
+               {"Петров П.П.", "", "От плательщика: Петров П.П.\n"},
+               {"", "эколог", nullptr}};
+  for (const auto& c : cases) {
+    g_shownForms.clear();
+    EnterprisePaymentData doc = ActDocument();
+    doc.OFL = c.person;
+    doc.OFP = c.position;
+    MakeReconciliationAct(doc, _template_patch + "rpn_t21.dot", "", false);
+    const std::string text = ShownForm(Shown()).BodyText();
+    if (c.printed) {
+      EXPECT_NE(text.find(c.printed), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text.find("От плательщика"), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find("От администратора: Иванова, "), std::string::npos) << text;
+  }
+}
+
 TEST_F(ActTest, SectionHeadNamesTheOktmoTheDocumentHolds) {
   SetUpPayer();
   EnterprisePaymentData doc = ActDocument();

@@ -298,6 +298,8 @@ void FillActHeader(EnterprisePaymentData& doc) {
     else
       text.Format("%s, %s", doc.OFL.GetString(), doc.OFP.GetString());
   }
+  // Without the payer's person the clause that names him goes.
+  if (text.IsEmpty()) tags.Replace("От плательщика: #FL_P#", "");
   tags.Replace("#FL_P#", text);
   text.Format("за период с %d кв. %dг. по %d кв. %dг.", doc.S_AK, doc.S_AY, doc.E_AK, doc.E_AY);
   tags.Replace("#AKT_PERIOD#", text);
