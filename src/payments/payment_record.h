@@ -148,6 +148,12 @@ struct PaymentRecord {
   double TreasuryAmount() const { return IsSplitPart() ? 0.0 : DPO > 0 ? DPO : DP; }
   // What went back to the payer: a refund's DS (a split record's DS went into its parts).
   double RefundAmount() const { return U == 4 ? DS : 0.0; }
+  // A record given to another payer (OD 1): its money is the recipient's, where its copy
+  // (OD 2) counts; no sum, count or credit of this payer takes it.
+  bool GivenAway() const { return OD == 1; }
+  // Whether the record's amount is money the payer holds: it is neither given away nor an
+  // unconfirmed notice, which repeats a payment already received.
+  bool HeldByPayer() const { return !GivenAway() && U != 2; }
 
   // ---- The payment period (year and quarter the payment counts for) ----
   // Status: 0 KV/YR set but out of range, 1 KV/YR set and paid by the deadline (or a

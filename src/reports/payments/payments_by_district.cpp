@@ -149,7 +149,7 @@ class KeyIndex {
 // Whether the payment passes the tests of report 120 that come before its OKTMO.
 bool PassesFilters(const PaymentRecord& p, const _REP_FILTER& request, bool pnvos) {
   if (pnvos && p.KbkPaymentKind() == 0) return false;
-  if (p.OD == 1) return false;
+  if (p.GivenAway()) return false;
   // A bound left empty (0) bounds nothing: with no end date every later payment counts.
   if (p.T < request.post_from) return false;
   if (request.post_to.GetTime() != 0 && p.T > request.post_to) return false;
@@ -269,7 +269,7 @@ void CReportBuilder::_131_Fill_Rep_Data(_REP_FILTER request) {
   pd::KeyIndex codes;
   for (const SelectionEntry& entry : selected) {
     for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
-      if (p.OD == 1) continue;
+      if (p.GivenAway()) continue;
       const int month = pd::MonthInYear(p.T, year, months);
       if (month == 0) continue;
       long position = codes.Find(p.KB.GetString());

@@ -27,7 +27,7 @@ double BaseSum(const PaymentRecord& p) { return Round2(p.NetAmount()); }
 
 bool Taken(const PaymentRecord& p, const _REP_FILTER& request, bool pnvosOnly) {
   if (pnvosOnly && p.KbkPaymentKind() == 0) return false;
-  if (p.OD == 1) return false;
+  if (p.GivenAway()) return false;
   const CTime date = p.GetDate(nullptr, 1);
   if (date < request.post_from || date > request.post_to) return false;
   return p.KB.Left(3) != "100";

@@ -211,7 +211,7 @@ std::vector<KppWork> PayerWorks(const C_org& payer, const PlacesOf& placesOf, co
   for (size_t i = 0; i < payer.payments.size(); ++i) {
     const PaymentRecord& p = payer.payments[i];
     const int kind = p.KbkPaymentKind();
-    if (kind == 0 || p.OD == 1) continue;
+    if (kind == 0 || p.GivenAway()) continue;
     const auto places = placesOf.find(PaymentPair(p));
     if (places == placesOf.end()) continue;
     for (const size_t place : places->second) placed.push_back({place, i, kind});
