@@ -247,6 +247,8 @@ TEST_F(DemandTest, EveryPaperOwesTheDebtsItLists) {
                                                                  "1|2|3|4|5|6", "22701000||" + total + "|||" + total,
                                                                  "Всего|||||" + total}));
     EXPECT_NE(letter.BodyText().find("Итого к уплате " + total + " руб."), std::string::npos) << letter.BodyText();
+    // No telephone of the executor is set: no ", тел." without one.
+    EXPECT_NE(letter.BodyText().find("Исполнитель: Иванова\n"), std::string::npos) << letter.BodyText();
   }
   g_shownForms.clear();
   PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 2, false);

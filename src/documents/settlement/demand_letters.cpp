@@ -11,7 +11,6 @@
 #include "office/word_session.h"
 #include "platform/ui_services.h"
 #include "refbooks/coef_ref.h"
-#include "refbooks/podr_info.h"
 
 namespace demand_letters {
 
@@ -96,7 +95,7 @@ bool FillDemandLetter(EnterprisePaymentData& doc) {
   tags.Replace("#AKT_PERIOD#", period);
   tags.Replace("#STR_ITOG_SUM#", FormatMoney(total));
   tags.Replace("#ISPNAME#", doc.O);
-  tags.Replace("#ISPPHONE#", _PODRINFO.ubp_isp_tel);
+  FillExecutorPhone(tags);
   return true;
 }
 
