@@ -92,7 +92,10 @@ class SplitRefundSums : public PaymentStatistics {
     SplitOff(Credited(g_Payers[0], kStationary, 2000), 700, g_Payers[0]);
     SplitOff(g_Payers[0].payments.back(), 100, g_Payers[0]);
     SavePayers();
+    // Attributed as the registry attributes it, once the payer list is loaded.
+    g_bPayersLoaded = 1;
     EXPECT_EQ(AttributePayment(1, 0, static_cast<int32_t>(g_Payers[0].payments.size() - 1), 1, 1), 0);
+    g_bPayersLoaded = 0;
     // What the reports read is what the files hold.
     for (C_org& payer : g_Payers) payer = Stored(payer.INN);
   }
