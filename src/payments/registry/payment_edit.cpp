@@ -73,7 +73,7 @@ CString CheckPaymentProps(const PaymentRecord& p, bool& unknownKind) {
   unknownKind = false;
   if (!p.bNewDoc) {
     const bool sameGroup = p.U_KB.Left(3) == p.KB.Left(3) && std::atoi(p.U_KB.Left(3)) != 100;
-    if (sameGroup && p.O == p.U_O && p.KB == p.U_KB && p.DP == p.U_DP)
+    if (sameGroup && p.O == p.U_O && p.KB == p.U_KB && p.NetAmount() == p.U_DP)
       return "Преобразование документа в запрос.\n\nНеобходимо изменить реквизиты!";
     return "";
   }
@@ -176,7 +176,8 @@ CString ConvertToRequest(PaymentRecord& p, const PodrInfo& own, const CTime& tod
   p.U_IP = p.IP;
   p.U_KP = p.KP;
   p.U_NP.Empty();
-  p.U_DP = p.DP;
+  // What the payment counts for is requested: a split record keeps its parts' amounts.
+  p.U_DP = p.NetAmount();
   p.U = 1;
   p.NP = own.ubp_name;
   p.DZ = CTime(today.GetYear(), today.GetMonth(), today.GetDay(), 0, 0, 0);
