@@ -244,6 +244,16 @@ TEST(PaymentEdit, ASplitRecordRequestsWhatItKept) {
   EXPECT_EQ(CheckPaymentProps(p, unknown), "Преобразование документа в запрос.\n\nНеобходимо изменить реквизиты!");
   p.U_KB = "04811201041016000120";
   EXPECT_EQ(CheckPaymentProps(p, unknown), "");
+  // The notice that confirms the request keeps what the record kept, its parts' amounts
+  // still split off; a request of the whole amount, as older requests were, keeps it too.
+  for (const double requested : {1300.0, 2100.0}) {
+    PaymentRecord notice = p;
+    notice.U = 2;
+    notice.U_DP = requested;
+    ConfirmNotice(notice, Own());
+    EXPECT_EQ(notice.DP, 2100) << requested;
+    EXPECT_EQ(notice.NetAmount(), 1300) << requested;
+  }
 }
 
 TEST(PaymentEdit, ConfirmedNotice) {

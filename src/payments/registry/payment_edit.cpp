@@ -136,6 +136,10 @@ void CopyPrimaryImage(PaymentRecord& p) {
   p._DP = p.DP;
 }
 
+double ConfirmedAmount(const PaymentRecord& p) {
+  return p.DS > 0 && p.U_DP != p.DP ? p.U_DP + p.DS : p.U_DP;
+}
+
 bool ConfirmNotice(PaymentRecord& p, const PodrInfo& own) {
   const bool missing = p._DP == 0 || p._IP.IsEmpty();
   if (missing) CopyPrimaryImage(p);
@@ -148,7 +152,7 @@ bool ConfirmNotice(PaymentRecord& p, const PodrInfo& own) {
   p.IP = own.inn_ubp;
   p.KP = own.kpp_ubp;
   p.NP = own.ubp_name;
-  p.DP = p.U_DP;
+  p.DP = ConfirmedAmount(p);
   const CString account = p.U_LS;
   ClearRefinement(p);
   p.U_OS.Empty();
