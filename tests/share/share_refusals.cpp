@@ -171,6 +171,8 @@ int open(const char* path, int flags, ...) {
     ++g_refusals.appendOpens;
     return Refuse(EIO);
   }
+  if (!g_refusals.unreadable.empty() && (flags & O_ACCMODE) == O_RDONLY && g_refusals.unreadable == path)
+    return Refuse(EACCES);
   if (g_refusals.sharedCreates) flags &= ~O_EXCL;
   struct stat st;
   if (g_refusals.vanishingReads > 0 && (flags & O_ACCMODE) == O_RDONLY && !EndsWith(path, "_lock") &&

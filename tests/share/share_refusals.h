@@ -33,6 +33,9 @@ struct ShareRefusals {
   // thread alone.
   std::string failingFolder;
   std::atomic<int> failingFolderStats{0};
+  // A file that another account wrote for itself alone: an open of it for reading fails
+  // with EACCES. Set from the test's thread alone.
+  std::string unreadable;
   // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
   // create of an existing file opens it.
   std::atomic<bool> sharedCreates{false};
