@@ -14,21 +14,43 @@
 namespace {
 
 const char kId[] = "0123456789abcdef0123456789abcdef";
+// The SHA-256 of "site", as a record keeps the file it read.
+const char kSiteDigest[] = "fbae041b02c41ed0fd8a4efb039bc780dd6af4a1f0c420f42561ae705dda43fe";
 
+// The entries with the digests this program writes: of no file read and the copy's for a
+// write, of the file read for one set aside.
+std::string WithDigests(const std::string& entries) {
+  std::string out;
+  size_t from = 0;
+  for (size_t end; (end = entries.find("/>", from)) != std::string::npos; from = end + 2) {
+    const std::string entry = entries.substr(from, end - from);
+    out += entry + (entry.find(" A=") != std::string::npos ? std::string(" R=\"") + kSiteDigest + "\"/>"
+                                                            : std::string(" R=\"-\" W=\"") + kSiteDigest + "\"/>");
+  }
+  return out;
+}
+
+// Also one that can never complete: a file it names is a folder.
 TEST(SharedChange, ARecordOfNoChangeOfThisProgramCompletesNothing) {
   const struct {
     const char* name;
-    const char* entries;
+    std::string entries;
   } cases[] = {
       {"a name that leaves its folder",
-       "<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"_base_patch\" N=\"..\\..\\victim.txt\"/>"},
-      {"a folder of no key", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"\" N=\"/tmp/victim.txt\"/>"},
-      {"a set-aside name elsewhere", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"..\\victim.txt\"/>"},
-      {"another file's record", "<F D=\"_base_patch\" N=\"007707083893_0002.xml\"/>"},
+       WithDigests("<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"_base_patch\" N=\"..\\..\\victim.txt\"/>")},
+      {"a folder of no key",
+       WithDigests("<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"\" N=\"/tmp/victim.txt\"/>")},
+      {"a set-aside name elsewhere",
+       WithDigests("<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"..\\victim.txt\"/>")},
+      {"another file's record", WithDigests("<F D=\"_base_patch\" N=\"007707083893_0002.xml\"/>")},
       {"a backup name elsewhere",
-       "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"_1700000000..\\victim.txt\"/>"},
+       WithDigests("<F D=\"_base_patch\" N=\"007707083893_0001.xml\" A=\"_1700000000..\\victim.txt\"/>")},
       {"a lock that leaves its folder",
-       "<F D=\"_base_patch\" N=\"007707083893_0001.xml\" LD=\"_base_patch\" LN=\"..\\victim.txt\"/>"},
+       WithDigests("<F D=\"_base_patch\" N=\"007707083893_0001.xml\" LD=\"_base_patch\" LN=\"..\\victim.txt\"/>")},
+      {"a version that kept no digests", "<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/>"},
+      {"a folder named as a file of the change",
+       WithDigests("<F D=\"_base_patch\" N=\"007707083893_0001.xml\"/><F D=\"_base_patch\" N=\"log\" "
+                   "LD=\"_base_patch\" LN=\"007707083893_0001.xml\"/>")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -42,8 +64,8 @@ TEST(SharedChange, ARecordOfNoChangeOfThisProgramCompletesNothing) {
     WriteBytes(data + "007707083893_0001.xml", "site");
     WriteBytes(data + ".~vorun-change~007707083893_0001.xml.rec",
                std::string("<CHANGE ID=\"") + kId + "\">" + c.entries + "</CHANGE>");
-    for (const char* copy : {".~vorun-change~victim.txt.", ".~vorun-change~007707083893_0001.xml."})
-      WriteBytes(data + copy + kId + ".new", "planted");
+    for (const std::string copy : {".~vorun-change~victim.txt.", ".~vorun-change~007707083893_0001.xml."})
+      for (const char* entry : {"", "-1"}) WriteBytes(data + copy + kId + entry + ".new", "planted");
     FileLock lock;
     EXPECT_TRUE(LockSharedFile(lock, (data + "007707083893_0001.xml").c_str()));
     lock.Unlock();
@@ -71,7 +93,8 @@ TEST(SharedChange, ASetAsideCutShortInItsMoveEndsUnderTheNewNameOnly) {
   WriteBytes(aside, "site");
   WriteBytes(data + ".~vorun-change~007707083893_0002.xml.rec",
              std::string("<CHANGE ID=\"") + kId +
-                 "\"><F D=\"_base_patch\" N=\"007707083893_0002.xml\" A=\"007707083893_0002.xml_1700000000\"/></CHANGE>");
+                 "\"><F D=\"_base_patch\" N=\"007707083893_0002.xml\" A=\"007707083893_0002.xml_1700000000\" R=\"" +
+                 kSiteDigest + "\"/></CHANGE>");
   CompleteLeftChanges();
   EXPECT_FALSE(FileExists(site.c_str()));
   EXPECT_EQ(ReadBytes(aside), "site");
