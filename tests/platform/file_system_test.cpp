@@ -770,6 +770,7 @@ TEST(FileSystemTempNames, AReplacedNameIsAPlainFileNameOrNone) {
       {".~vorunws-9_10_1~..tmp", ""},
       {".~vorunws-9_10_1~...tmp", ""},
       {".~vorunws-9_10_1~.tmp", ""},
+      {".~vorunws-9_10_1~..\\..\\x.xml.tmp", ""},
       {".~vorunws-9_10_1~index.xml", ""},
       {"index.xml", ""},
   };

@@ -22,11 +22,13 @@
 
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/delete_closed_file.h"
+#include "platform/sys/file_steps.h"
 #include "platform/sys/folder_flushes.h"
 #include "platform/sys/folder_listing.h"
 #include "platform/sys/fresh_stat.h"
 #include "platform/sys/io_threads.h"
 #include "platform/sys/mount_locks.h"
+#include "platform/sys/name_below.h"
 #include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
 
@@ -191,11 +193,6 @@ const char* Digits(const char* p, long* value) {
 
 constexpr char kTempEnd[] = ".tmp";
 
-// A name a file of a folder can have: not empty, not "." or "..", no slash in it.
-bool PlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
-}
-
 // Where a temporary name names the file it is to replace: just after its counter, behind
 // "~" (".~vorun<machine>_<pid>_<n>~<name>.tmp"); null for a temporary name without one,
 // and for one whose replaced name is no plain file name (another workstation's "." or "..").
@@ -213,7 +210,7 @@ const char* ReplacedPart(const char* name) {
       if (run < 1) continue;
       const std::string_view replaced(tilde + 1);
       const size_t end = sizeof kTempEnd - 1;
-      if (!replaced.ends_with(kTempEnd) || !PlainFileName(replaced.substr(0, replaced.size() - end))) return nullptr;
+      if (!replaced.ends_with(kTempEnd) || !IsPlainFileName(replaced.substr(0, replaced.size() - end))) return nullptr;
       return tilde + 1;
     }
   }
@@ -396,22 +393,7 @@ bool GuardAllowsMove(const std::string& source, const std::string& target) {
 // A file server refuses to rename over a file that another client has open (EBUSY, or
 // EACCES or EEXIST from another client). Readers hold a file only for the time of a read,
 // so the rename is tried again for about a second before the save is said to have failed.
-bool RenameOver(const std::string& from, const std::string& to) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  auto pause = std::chrono::milliseconds(5);
-  while (rename(from.c_str(), to.c_str()) != 0) {
-    const int error = errno;
-    if (error != EBUSY && error != EACCES && error != EEXIST) return false;
-    if (std::chrono::steady_clock::now() >= until) {
-      LogFileFault("still refused after a second: cannot replace", to, error);
-      errno = error;
-      return false;
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(2 * pause, std::chrono::milliseconds(100));
-  }
-  return true;
-}
+bool RenameOver(const std::string& from, const std::string& to) { return RenameOverAt(AT_FDCWD, from, AT_FDCWD, to); }
 
 // A file system that makes no hard links, as a file server's share.
 bool LinksRefused(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
@@ -1296,3 +1278,41 @@ bool WildcardMatch(const char* pattern, const char* name) {
   if (!pattern || !name || !*pattern) return false;
   return Match(pattern, name);
 }
+
+bool RenameOverAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  auto pause = std::chrono::milliseconds(5);
+  while (renameat(fromFolder, from.c_str(), toFolder, to.c_str()) != 0) {
+    const int error = errno;
+    if (error != EBUSY && error != EACCES && error != EEXIST) return false;
+    if (std::chrono::steady_clock::now() >= until) {
+      LogFileFault("still refused after a second: cannot replace", to, error);
+      errno = error;
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(2 * pause, std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+bool ReadWholeOpened(const std::function<int()>& open, const std::function<std::string()>& native,
+                     std::string& out) {
+  const auto read = [&] {
+    const int fd = open();
+    return fd >= 0 && ReadOpenFile(fd, std::string::npos, out);
+  };
+  if (TryWhilePlaced(read, native)) return true;
+  out.clear();
+  return false;
+}
+
+bool PlaceGuardAllows(const std::string& native) {
+  if (GuardAllows(native)) return true;
+  SayRefusals();
+  return false;
+}
+
+bool PlaceNewFile(const std::string& from, const std::string& to) { return PlaceNew(from, to); }
+
+void DeleteFolderContentsAt(int folder) { DeleteFolderContents(folder); }
