@@ -7,8 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -19,6 +21,7 @@
 #include "common/global_state.h"
 #include "common/xml_file.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/name_below.h"
 #include "platform/sys/system_info.h"
 #include "platform/ui_services.h"
 
@@ -48,8 +51,19 @@ size_t NameStart(const CString& path) {
 CString FolderOf(const CString& path) { return path.Left(static_cast<int>(NameStart(path))); }
 CString NameOf(const CString& path) { return path.Mid(static_cast<int>(NameStart(path))); }
 
+// The name beside the named file, in its folder; none when `last` is no bare file name.
+std::optional<NameBelow> Beside(const NameBelow& name, const CString& last) {
+  return NameBelow::Relative(name.Folder(), FolderOf(name.Name()) + last);
+}
+
 // The record of a change beside the file whose lock it is made under.
-CString RecordPath(const CString& path) { return FolderOf(path) + kPrefix + NameOf(path) + kRecordEnd; }
+std::optional<NameBelow> RecordOf(const NameBelow& place) {
+  return Beside(place, kPrefix + place.Last() + kRecordEnd);
+}
+// The same of a file the program names itself (one whose lock it takes).
+std::optional<NameBelow> RecordOfFile(const CString& path) {
+  return NameBelow::Bare(FolderOf(path), kPrefix + NameOf(path) + kRecordEnd);
+}
 
 // A name no other change takes: a random GUID's digits (the time and the process where
 // no random bytes can be had).
@@ -102,80 +116,72 @@ const DataFolder* FolderHolding(const CString& path) {
 
 // A path as a record names it: the vorun.ini key of the data folder it lies in and the
 // rest, so that a workstation that mounts the tree elsewhere finds the same file.
-void NamePortably(const CString& path, pugi::xml_node entry, const char* key, const char* rest) {
+void NamePortably(const NameBelow& name, pugi::xml_node entry, const char* key, const char* rest) {
+  XmlAddAttr(entry, key, FolderHolding(name.Folder())->key);
+  XmlAddAttr(entry, rest, name.Name());
+}
+
+// A file the program names below the data folder it lies in; none for a path in none.
+std::optional<NameBelow> BelowDataFolder(const CString& path) {
   const DataFolder* within = FolderHolding(path);
-  XmlAddAttr(entry, key, within->key);
-  CString below = path.Mid(within->folder->GetLength());
-  below.Replace("/", "\\");
-  XmlAddAttr(entry, rest, below);
+  if (!within) return std::nullopt;
+  return NameBelow::Relative(*within->folder, path.Mid(within->folder->GetLength()));
 }
 
-// Whether a record's text names a file below its folder: names that are not empty, "."
-// or "..", separated by backslashes.
-bool StaysBelow(const CString& rest) {
-  if (rest.IsEmpty() || rest.Find('/') >= 0 || rest.Find(':') >= 0) return false;
-  int start = 0;
-  for (;;) {
-    const int end = rest.Find('\\', start);
-    const CString part = rest.Mid(start, end < 0 ? rest.GetLength() - start : end - start);
-    if (part.IsEmpty() || part == "." || part == "..") return false;
-    if (end < 0) return true;
-    start = end + 1;
-  }
-}
-
-// The file a record's entry names inside the data folder of its key; empty for an entry
-// that names none there.
-CString PathNamed(pugi::xml_node entry, const char* keyName, const char* restName) {
+// The file a record's entry names below the data folder of its key: each name of its
+// path a bare file name; none for an entry that names none there.
+std::optional<NameBelow> PathNamed(pugi::xml_node entry, const char* keyName, const char* restName) {
   const std::string_view key = entry.attribute(keyName).value();
-  const CString rest = entry.attribute(restName).value();
   for (const DataFolder& folder : DataFolders())
-    if (!folder.folder->IsEmpty() && key == folder.key && StaysBelow(rest)) return *folder.folder + rest;
-  return CString();
+    if (!folder.folder->IsEmpty() && key == folder.key)
+      return NameBelow::Relative(*folder.folder, entry.attribute(restName).value());
+  return std::nullopt;
 }
 
 // A change's name as this program makes them: hexadecimal digits.
 bool IsChangeId(const CString& id) { return !id.IsEmpty() && IsLowerHex(id.str()); }
 
 bool SamePath(const CString& a, const CString& b) { return a == b || NativePath(a) == NativePath(b); }
+bool SamePath(const NameBelow& a, const NameBelow& b) { return SamePath(a.FullPath(), b.FullPath()); }
 
 // What a record holds: the change's name and each of its files, with the name a file set
-// aside goes to (empty for a file written from its copy), the file whose lock it is
+// aside goes to (none for a file written from its copy), the file whose lock it is
 // changed under (itself, or its list), the digest of the file as the change read it (or
-// of none, for a new file) and that of the copy that replaces it.
+// of none, for a new file) and that of the copy that replaces it. Each is a name below
+// its data folder.
 struct Record {
   CString id;
   struct Entry {
-    CString path;
-    CString aside;
-    CString lock;
+    NameBelow path;
+    std::optional<NameBelow> aside;
+    NameBelow lock;
     std::string read;
     std::string written;  // empty for a file set aside
   };
   std::vector<Entry> entries;
 
   // The files beside which its records lie: those whose locks it is made under.
-  std::vector<CString> Places() const {
-    std::vector<CString> places;
+  std::vector<NameBelow> Places() const {
+    std::vector<NameBelow> places;
     for (const Entry& entry : entries)
-      if (std::none_of(places.begin(), places.end(), [&](const CString& p) { return SamePath(p, entry.lock); }))
+      if (std::none_of(places.begin(), places.end(), [&](const NameBelow& p) { return SamePath(p, entry.lock); }))
         places.push_back(entry.lock);
     return places;
   }
   // The copy that replaces the i-th file: named after the file whose lock guards it (and
   // the entry, for a file under its list's lock).
-  CString CopyPath(size_t i) const {
+  std::optional<NameBelow> Copy(size_t i) const {
     const Entry& entry = entries[i];
-    if (SamePath(entry.lock, entry.path)) return FolderOf(entry.path) + kPrefix + NameOf(entry.path) + "." + id + kCopyEnd;
+    if (SamePath(entry.lock, entry.path)) return Beside(entry.path, kPrefix + entry.path.Last() + "." + id + kCopyEnd);
     CString which;
     which.Format("-%d", static_cast<int>(i));
-    return FolderOf(entry.lock) + kPrefix + NameOf(entry.lock) + "." + id + which + kCopyEnd;
+    return Beside(entry.lock, kPrefix + entry.lock.Last() + "." + id + which + kCopyEnd);
   }
   // The entry before the i-th that sets its path aside, whose place the i-th takes as a
   // new file; entries.size() for none.
   size_t FreedBy(size_t i) const {
     for (size_t j = 0; j < i; ++j)
-      if (!entries[j].aside.IsEmpty() && SamePath(entries[j].path, entries[i].path)) return j;
+      if (entries[j].aside && SamePath(entries[j].path, entries[i].path)) return j;
     return entries.size();
   }
 };
@@ -187,10 +193,10 @@ std::string RecordText(const Record& record) {
   for (const Record::Entry& e : record.entries) {
     pugi::xml_node entry = root.append_child("F");
     NamePortably(e.path, entry, "D", "N");
-    if (!e.aside.IsEmpty()) XmlAddAttr(entry, "A", NameOf(e.aside));
+    if (e.aside) XmlAddAttr(entry, "A", e.aside->Last());
     if (!SamePath(e.lock, e.path)) NamePortably(e.lock, entry, "LD", "LN");
     XmlAddAttr(entry, "R", e.read.c_str());
-    if (e.aside.IsEmpty()) XmlAddAttr(entry, "W", e.written.c_str());
+    if (!e.aside) XmlAddAttr(entry, "W", e.written.c_str());
   }
   return XmlFileText(doc);
 }
@@ -213,71 +219,71 @@ bool IsAsideNameOf(const CString& name, const CString& aside) {
 // Whether an entry's digests are of the form the program writes: the file read (or none),
 // and the copy's for a write; a file set aside was there.
 bool DigestsOfForm(const Record::Entry& entry) {
-  if (!entry.aside.IsEmpty()) return IsDigest(entry.read) && entry.written.empty();
+  if (entry.aside) return IsDigest(entry.read) && entry.written.empty();
   return (entry.read == kNoFile || IsDigest(entry.read)) && IsDigest(entry.written);
 }
 
-enum class RecordRead { missing, unread, foreign, read };
-
-// The record at recordPath: missing, unread (it is there and its read failed), foreign
-// (not a record this program writes: a name that leaves its data folder, a set-aside name
-// of another form, a record of a version that kept no digests) or read.
-RecordRead ReadRecord(const CString& recordPath, Record& record) {
-  std::string text;
-  pugi::xml_document doc;
-  if (!FileExists(recordPath)) return RecordRead::missing;
-  if (!ReadWholeFile(recordPath, text)) return FileExists(recordPath) ? RecordRead::unread : RecordRead::missing;
-  if (!LoadXmlBufferInPlace(doc, text)) return RecordRead::foreign;
-  const pugi::xml_node root = doc.child("CHANGE");
-  record.id = root.attribute("ID").value();
-  record.entries.clear();
-  for (pugi::xml_node entry = root.child("F"); entry; entry = entry.next_sibling("F")) {
-    const CString path = PathNamed(entry, "D", "N");
-    const CString aside = entry.attribute("A").value();
-    const CString lock = entry.attribute("LN") ? PathNamed(entry, "LD", "LN") : path;
-    if (path.IsEmpty() || lock.IsEmpty() || !(aside.IsEmpty() || IsAsideNameOf(NameOf(path), aside)))
-      return RecordRead::foreign;
-    record.entries.push_back({path, aside.IsEmpty() ? CString() : FolderOf(path) + aside, lock,
-                              entry.attribute("R").value(), entry.attribute("W").value()});
-    if (!DigestsOfForm(record.entries.back())) return RecordRead::foreign;
-  }
-  return IsChangeId(record.id) && !record.entries.empty() ? RecordRead::read : RecordRead::foreign;
-}
-
-// Whether the record beside the file is one of the change so named.
-bool RecordOf(const CString& path, const CString& id) {
-  Record found;
-  return ReadRecord(RecordPath(path), found) == RecordRead::read && found.id == id;
-}
-
 // What a name of a change holds: nothing, a regular file (with the digest of its bytes),
-// a file that does not read now, or what no change makes there (a folder, a link, a
-// device).
+// a file that does not read now, or what no change makes there (a folder, a link on the
+// way or at the name, a device). It is read only when it is a regular file below its
+// folder.
 struct Seen {
   enum Kind { kNone, kFile, kUnread, kOther } kind = kNone;
   std::string digest;
 };
 
-Seen Look(const CString& path, std::string* bytes = nullptr) {
+Seen Look(const NameBelow& name, std::string* bytes = nullptr) {
   Seen seen;
-  struct stat st;
-  NameSeen there;
-  const std::string native = NativePath(path, st, there);
-  if (there == NameSeen::kAbsent || (there == NameSeen::kUnknown && lstat(native.c_str(), &st) != 0)) return seen;
-  if (!S_ISREG(st.st_mode)) {
-    seen.kind = Seen::kOther;
-    return seen;
-  }
   std::string read;
-  if (!ReadWholeFile(path, read)) {
-    seen.kind = FileOrFolderExists(path) ? Seen::kUnread : Seen::kNone;
+  if (ReadWholeFile(name, read)) {
+    seen.kind = Seen::kFile;
+    seen.digest = Digest(read);
+    if (bytes) *bytes = std::move(read);
     return seen;
   }
-  seen.kind = Seen::kFile;
-  seen.digest = Digest(read);
-  if (bytes) *bytes = std::move(read);
+  const int error = errno;
+  seen.kind = error == ENOENT                                                        ? Seen::kNone
+              : error == ELOOP || error == EINVAL || error == ENOTDIR || error == EXDEV ? Seen::kOther
+                                                                                     : Seen::kUnread;
   return seen;
 }
+
+enum class RecordRead { missing, unread, foreign, read };
+
+// The record under the name: missing, unread (it is there and its read failed), foreign
+// (not a record this program writes: no regular file, a name that leaves its data folder,
+// a set-aside name of another form, a record of a version that kept no digests) or read.
+RecordRead ReadRecord(const NameBelow& name, Record& record) {
+  std::string text;
+  const Seen seen = Look(name, &text);
+  if (seen.kind != Seen::kFile)
+    return seen.kind == Seen::kNone ? RecordRead::missing : seen.kind == Seen::kUnread ? RecordRead::unread
+                                                                                        : RecordRead::foreign;
+  pugi::xml_document doc;
+  if (!LoadXmlBufferInPlace(doc, text)) return RecordRead::foreign;
+  const pugi::xml_node root = doc.child("CHANGE");
+  record.id = root.attribute("ID").value();
+  record.entries.clear();
+  for (pugi::xml_node entry = root.child("F"); entry; entry = entry.next_sibling("F")) {
+    const std::optional<NameBelow> path = PathNamed(entry, "D", "N");
+    const CString aside = entry.attribute("A").value();
+    const std::optional<NameBelow> lock = entry.attribute("LN") ? PathNamed(entry, "LD", "LN") : path;
+    if (!path || !lock) return RecordRead::foreign;
+    const std::optional<NameBelow> asideName = aside.IsEmpty() ? std::nullopt : Beside(*path, aside);
+    if (!aside.IsEmpty() && !(asideName && IsAsideNameOf(path->Last(), aside))) return RecordRead::foreign;
+    record.entries.push_back({*path, asideName, *lock, entry.attribute("R").value(), entry.attribute("W").value()});
+    if (!DigestsOfForm(record.entries.back())) return RecordRead::foreign;
+  }
+  return IsChangeId(record.id) && !record.entries.empty() ? RecordRead::read : RecordRead::foreign;
+}
+
+// Whether the record under the name is one of the change so named.
+bool IsRecordOf(const std::optional<NameBelow>& name, const CString& id) {
+  Record found;
+  return name && ReadRecord(*name, found) == RecordRead::read && found.id == id;
+}
+// The same of the record beside the file.
+bool HasRecord(const NameBelow& place, const CString& id) { return IsRecordOf(RecordOf(place), id); }
 
 // Whether the locks a change acts under are still its own; asked before each of its
 // steps, so that a holder that lost one touches no copy or record, its own or another's.
@@ -285,20 +291,16 @@ using StillHeld = std::function<bool()>;
 
 // Removes a copy of the change: the name itself, never what a link there names; a folder
 // at the name is no copy and stays.
-bool RemoveIfThere(const CString& path) {
-  struct stat st;
-  NameSeen there;
-  const std::string native = NativePath(path, st, there);
-  if (there == NameSeen::kAbsent || (there == NameSeen::kUnknown && lstat(native.c_str(), &st) != 0)) return true;
-  return S_ISDIR(st.st_mode) || DeleteFileAt(path);
+bool RemoveIfThere(const std::optional<NameBelow>& name) {
+  return !name || DeleteFileAt(*name) || errno == ENOENT || errno == EISDIR;
 }
 
 bool RemoveCopies(const Record& record, const StillHeld& held) {
   bool removed = true;
   for (size_t i = 0; i < record.entries.size(); ++i) {
-    if (!record.entries[i].aside.IsEmpty()) continue;
+    if (record.entries[i].aside) continue;
     if (!held()) return false;
-    removed = RemoveIfThere(record.CopyPath(i)) && removed;
+    removed = RemoveIfThere(record.Copy(i)) && removed;
   }
   return removed;
 }
@@ -308,10 +310,10 @@ bool RemoveCopies(const Record& record, const StillHeld& held) {
 bool RemoveRecords(const Record& record, const StillHeld& held) {
   for (int attempt = 0;; ++attempt) {
     bool removed = true;
-    for (const CString& place : record.Places()) {
-      if (!RecordOf(place, record.id)) continue;
+    for (const NameBelow& place : record.Places()) {
+      if (!HasRecord(place, record.id)) continue;
       if (!held()) return false;
-      removed = DeleteFileAt(RecordPath(place)) && removed;
+      removed = DeleteFileAt(*RecordOf(place)) && removed;
     }
     if (removed) return true;
     if (attempt + 1 >= kRemoveAttempts) return false;
@@ -334,7 +336,8 @@ bool RemoveTakenBack(const Record& record, const StillHeld& held) {
 bool WasMade(const Record& record) {
   for (size_t i = 0; i < record.entries.size(); ++i) {
     const Record::Entry& entry = record.entries[i];
-    if (entry.aside.IsEmpty() ? FileExists(record.CopyPath(i)) : !FileExists(entry.aside)) return false;
+    const std::optional<NameBelow> copy = record.Copy(i);
+    if (entry.aside ? Look(*entry.aside).kind != Seen::kFile : copy && Look(*copy).kind != Seen::kNone) return false;
   }
   return true;
 }
@@ -362,7 +365,7 @@ Stand StandOfWrite(const Record& record, size_t i) {
 }
 
 Stand StandOfAside(const Record::Entry& entry) {
-  const Seen from = Look(entry.path), to = Look(entry.aside);
+  const Seen from = Look(entry.path), to = Look(*entry.aside);
   if (from.kind == Seen::kOther || to.kind == Seen::kOther) return Stand::kForeign;
   if (from.kind == Seen::kUnread || to.kind == Seen::kUnread) return Stand::kUnread;
   if (to.kind == Seen::kFile) return to.digest == entry.read ? Stand::kAfter : Stand::kOther;
@@ -388,14 +391,17 @@ Judged Judge(const Record& record) {
   for (size_t i = 0; i < count; ++i) {
     const Record::Entry& entry = record.entries[i];
     Stand& stand = judged.stands[i];
-    stand = entry.aside.IsEmpty() ? StandOfWrite(record, i) : StandOfAside(entry);
+    stand = entry.aside ? StandOfAside(entry) : StandOfWrite(record, i);
     if (stand == Stand::kAfter) judged.lastMade = i + 1;
-    if (stand == Stand::kBefore && entry.aside.IsEmpty()) {
+    const std::optional<NameBelow> copyName = record.Copy(i);
+    if (stand == Stand::kBefore && !entry.aside && copyName) {
       // Its copy is read only when it is a regular file with the bytes the record names.
-      const Seen copy = Look(record.CopyPath(i), &judged.copies[i]);
+      const Seen copy = Look(*copyName, &judged.copies[i]);
       if (copy.kind == Seen::kOther) stand = Stand::kForeign;
       else if (copy.kind == Seen::kUnread) stand = Stand::kUnread;
       else if (copy.kind != Seen::kFile || copy.digest != entry.written) judged.whole = false;
+    } else if (stand == Stand::kBefore && !entry.aside) {
+      judged.whole = false;
     }
     judged.foreign = judged.foreign || stand == Stand::kForeign;
     judged.unread = judged.unread || stand == Stand::kUnread;
@@ -416,8 +422,8 @@ bool CompleteJudged(const Record& record, const Judged& judged, const StillHeld&
     const Record::Entry& entry = record.entries[i];
     const Stand stand = judged.stands[i];
     if (!held()) return false;
-    if (!entry.aside.IsEmpty()) {
-      const bool moved = stand == Stand::kBefore   ? MoveFileNoReplace(entry.path, entry.aside)
+    if (entry.aside) {
+      const bool moved = stand == Stand::kBefore   ? MoveFileNoReplace(entry.path, *entry.aside)
                          : stand == Stand::kAfter && Look(entry.path).digest == entry.read ? DeleteFileAt(entry.path)
                                                                                             : true;
       if (!moved) return false;
@@ -440,13 +446,13 @@ bool TakeBackJudged(const Record& record, const Judged& judged, const StillHeld&
     if (judged.stands[i] != Stand::kAfter) continue;
     if (!held()) return false;
     bool back = true;
-    if (entry.aside.IsEmpty()) {
+    if (!entry.aside) {
       if (entry.read != kNoFile) notBack.push_back(i);
       else back = DeleteFileAt(entry.path);
     } else {
       const Seen there = Look(entry.path);
-      if (there.kind == Seen::kNone) back = MoveFileNoReplace(entry.aside, entry.path);
-      else if (there.digest == entry.read) back = DeleteFileAt(entry.aside);
+      if (there.kind == Seen::kNone) back = MoveFileNoReplace(*entry.aside, entry.path);
+      else if (there.digest == entry.read) back = DeleteFileAt(*entry.aside);
       else notBack.push_back(i);
     }
     if (!back) return false;
@@ -456,7 +462,7 @@ bool TakeBackJudged(const Record& record, const Judged& judged, const StillHeld&
 
 CString ListedPaths(const Record& record) {
   CString list;
-  for (const Record::Entry& entry : record.entries) list += "\n" + ShownPath(entry.path);
+  for (const Record::Entry& entry : record.entries) list += "\n" + ShownPath(entry.path.FullPath());
   return list;
 }
 
@@ -465,7 +471,7 @@ CString ListedPaths(const Record& record, const std::vector<size_t>& which) {
   CString list;
   std::vector<CString> listed;
   for (size_t i : which) {
-    const CString shown = ShownPath(record.entries[i].path);
+    const CString shown = ShownPath(record.entries[i].path.FullPath());
     if (std::find(listed.begin(), listed.end(), shown) != listed.end()) continue;
     listed.push_back(shown);
     list += "\n" + shown;
@@ -493,17 +499,30 @@ void SayUnread(const CString& recordPath) {
       "пользователя): изменение будет завершено при следующем сохранении.");
 }
 
+// Whether the folders on the way to each name of the change resolve below its data folder
+// without a link, so that a step that names a file by its path (a lock's) stays there.
+bool ReachedWithoutLinks(const Record& record) {
+  for (size_t i = 0; i < record.entries.size(); ++i) {
+    const Record::Entry& entry = record.entries[i];
+    const std::optional<NameBelow> copy = record.Copy(i);
+    if (!ResolvesBelow(entry.path) || !ResolvesBelow(entry.lock) || (entry.aside && !ResolvesBelow(*entry.aside)) ||
+        (copy && !ResolvesBelow(*copy)))
+      return false;
+  }
+  return true;
+}
+
 // Takes the lock of each file in the order of the names, without looking for records
 // beside them; false when one cannot be had (the others then let go).
-bool LockAll(const std::vector<CString>& paths, std::vector<std::unique_ptr<FileLock>>& locks) {
+bool LockAll(const std::vector<NameBelow>& places, std::vector<std::unique_ptr<FileLock>>& locks) {
   std::vector<std::string> names;
-  for (const CString& path : paths) names.push_back(NativePath(path));
-  std::vector<size_t> order(paths.size());
+  for (const NameBelow& place : places) names.push_back(NativePath(place.FullPath()));
+  std::vector<size_t> order(places.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::sort(order.begin(), order.end(), [&names](size_t a, size_t b) { return names[a] < names[b]; });
   for (size_t i : order) {
     locks.push_back(std::make_unique<FileLock>());
-    if (!locks.back()->WaitLockNamed(paths[i] + "_lock", GetLocalHostName(), kLockWaitMs, true)) {
+    if (!locks.back()->WaitLockNamed(places[i].FullPath() + "_lock", GetLocalHostName(), kLockWaitMs, true)) {
       locks.pop_back();
       return false;
     }
@@ -562,31 +581,34 @@ CString SettledText(const Record& record, const Settled& settled) {
 // of all its files, and says which.
 Left CompleteLeftChange(const CString& path) {
   Record record;
-  const CString recordPath = RecordPath(path);
-  const RecordRead read = ReadRecord(recordPath, record);
+  const std::optional<NameBelow> recordName = RecordOfFile(path);
+  if (!recordName) return Left::kDone;
+  const CString recordPath = recordName->FullPath();
+  const RecordRead read = ReadRecord(*recordName, record);
   if (read == RecordRead::missing) return Left::kDone;
   if (read == RecordRead::unread) {
     SayUnread(recordPath);
     return Left::kUnread;
   }
-  // A record that names no change of this file is none this program wrote: it goes, said.
-  if (read == RecordRead::foreign ||
+  // A record that names no change of this file, or a name reached only through a link, is
+  // none this program wrote: it goes unread, said.
+  if (read == RecordRead::foreign || !ReachedWithoutLinks(record) ||
       std::none_of(record.entries.begin(), record.entries.end(),
-                   [&path](const Record::Entry& e) { return SamePath(e.lock, path); })) {
-    const bool removed = DeleteFileAt(recordPath);
+                   [&path](const Record::Entry& e) { return SamePath(e.lock.FullPath(), path); })) {
+    const bool removed = DeleteFileAt(*recordName);
     Say("Запись изменения файлов не этой программы удалена:\n" + ShownPath(recordPath));
     return removed ? Left::kDone : Left::kNotNow;
   }
-  const std::vector<CString> places = record.Places();
+  const std::vector<NameBelow> places = record.Places();
   std::vector<std::unique_ptr<FileLock>> locks;
   const bool locked = LockAll(places, locks);
   const StillHeld held = [&locks] {
     return std::all_of(locks.begin(), locks.end(), [](const std::unique_ptr<FileLock>& lock) { return lock->StillHeld(); });
   };
   // Another program may have completed it or taken it back meanwhile.
-  const bool left = locked && RecordOf(path, record.id);
+  const bool left = locked && IsRecordOf(recordName, record.id);
   const bool whole = left && std::all_of(places.begin(), places.end(),
-                                         [&record](const CString& place) { return RecordOf(place, record.id); });
+                                         [&record](const NameBelow& place) { return HasRecord(place, record.id); });
   CString text;
   bool done = false;
   if (whole) {
@@ -608,12 +630,19 @@ Left CompleteLeftChange(const CString& path) {
   return done ? Left::kDone : Left::kNotNow;
 }
 
-// The file a copy left in the folder replaces: "<prefix><name>.<id>.new".
-CString TargetOfCopy(const CString& folder, const CString& copyName) {
-  const CString inner = copyName.Mid(static_cast<int>(sizeof kPrefix - 1),
-                                     copyName.GetLength() - static_cast<int>(sizeof kPrefix - 1 + sizeof kCopyEnd - 1));
+// The name inside a name of the change's form, "<prefix><inner><end>".
+CString InnerName(const CString& name, const char* end) {
+  return name.Mid(static_cast<int>(sizeof kPrefix - 1),
+                  name.GetLength() - static_cast<int>(sizeof kPrefix - 1 + std::strlen(end)));
+}
+
+// The file a copy left in the folder replaces: "<prefix><name>.<id>.new"; none unless it
+// is a bare file name of that folder.
+std::optional<NameBelow> TargetOfCopy(const CString& folder, const CString& copyName) {
+  const CString inner = InnerName(copyName, kCopyEnd);
   const int dot = inner.ReverseFind('.');
-  return dot > 0 ? folder + inner.Left(dot) : CString();
+  if (dot <= 0) return std::nullopt;
+  return NameBelow::Bare(folder, inner.Left(dot));
 }
 
 }  // namespace shared_change
@@ -800,9 +829,15 @@ SharedTogether SharedChange::Place(std::vector<std::string>& former) {
   record.id = NewChangeId();
   for (size_t i = 0; i < steps_.size(); ++i) {
     const Step& step = steps_[i];
+    const std::optional<NameBelow> path = BelowDataFolder(step.path), lock = BelowDataFolder(LockOf(step));
+    const std::optional<NameBelow> aside = step.aside ? BelowDataFolder(step.asidePath) : std::nullopt;
+    if (!path || !lock || (step.aside && !aside)) {
+      outcome.result = SharedSave::kFailed;
+      outcome.refused = i;
+      return outcome;
+    }
     const bool fresh = !step.aside && (!step.read.IsOf(step.path) || FreedBefore(i));
-    record.entries.push_back({step.path, step.aside ? step.asidePath : CString(), LockOf(step),
-                              fresh ? std::string(kNoFile) : Digest(former[i]),
+    record.entries.push_back({*path, aside, *lock, fresh ? std::string(kNoFile) : Digest(former[i]),
                               step.aside ? std::string() : Digest(step.bytes)});
   }
   CString lost;
@@ -817,9 +852,9 @@ SharedTogether SharedChange::Place(std::vector<std::string>& former) {
   // the lock completed it); otherwise refused, and not as it was while a record stays.
   const auto lostOn = [&](size_t at, bool say) {
     const Judged judged = Judge(record);
-    const std::vector<CString> places = record.Places();
+    const std::vector<NameBelow> places = record.Places();
     const bool recordsLeft =
-        std::any_of(places.begin(), places.end(), [&](const CString& place) { return RecordOf(place, record.id); });
+        std::any_of(places.begin(), places.end(), [&](const NameBelow& place) { return HasRecord(place, record.id); });
     if (!recordsLeft && std::all_of(judged.stands.begin(), judged.stands.end(),
                                     [](Stand stand) { return stand == Stand::kAfter || stand == Stand::kBoth; }))
       return made();
@@ -847,16 +882,18 @@ SharedTogether SharedChange::Place(std::vector<std::string>& former) {
     for (size_t i = 0; i < steps_.size(); ++i) {
       if (steps_[i].aside) continue;
       if (!held()) return lostOn(i, true);
-      if (!WriteWholeFile(record.CopyPath(i), steps_[i].bytes)) return refuse(i, SharedSave::kFailed);
+      const std::optional<NameBelow> copy = record.Copy(i);
+      if (!copy || !WriteWholeFile(*copy, steps_[i].bytes)) return refuse(i, SharedSave::kFailed);
     }
     // A record is made only where none is: one there is another change's.
     const std::string text = RecordText(record);
-    std::vector<CString> written;
+    std::vector<NameBelow> written;
     for (size_t i = 0; i < steps_.size(); ++i) {
-      const CString& place = record.entries[i].lock;
-      if (std::any_of(written.begin(), written.end(), [&](const CString& p) { return SamePath(p, place); })) continue;
+      const NameBelow& place = record.entries[i].lock;
+      if (std::any_of(written.begin(), written.end(), [&](const NameBelow& p) { return SamePath(p, place); })) continue;
       if (!held()) return lostOn(i, true);
-      if (!WriteNewFile(RecordPath(place), text)) return refuse(i, SharedSave::kFailed);
+      const std::optional<NameBelow> name = RecordOf(place);
+      if (!name || !WriteNewFile(*name, text)) return refuse(i, SharedSave::kFailed);
       written.push_back(place);
     }
   }
@@ -904,7 +941,8 @@ bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bo
   constexpr int kAttempts = 3;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (!take()) return false;
-    if (!FileExists(RecordPath(path))) return true;
+    const std::optional<NameBelow> record = RecordOfFile(path);
+    if (!record || !FileExists(record->FullPath())) return true;
     lock.Unlock();
     if (CompleteLeftChange(path) != Left::kDone) return false;
   }
@@ -913,18 +951,23 @@ bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bo
 
 void CompleteLeftChangesIn(const CString& folder) {
   using namespace shared_change;
-  for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd))
-    if (!entry.isDirectory)
-      CompleteLeftChange(folder + entry.name.Mid(static_cast<int>(sizeof kPrefix - 1),
-                                                 entry.name.GetLength() - static_cast<int>(sizeof kPrefix - 1) -
-                                                     static_cast<int>(sizeof kRecordEnd - 1)));
+  // A name of the listing is taken only as a bare file name of the folder, and so is the
+  // file whose record or copy it is.
+  for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd)) {
+    const CString inner = InnerName(entry.name, kRecordEnd);
+    if (!entry.isDirectory && NameBelow::Bare(folder, entry.name) && NameBelow::Bare(folder, inner))
+      CompleteLeftChange(folder + inner);
+  }
   // A copy beside a file with no record of a change there is one of a change that never
   // had all its records: it goes under the file's lock, while that lock is still held.
   for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kCopyEnd)) {
-    const CString target = TargetOfCopy(folder, entry.name);
+    const std::optional<NameBelow> copy = NameBelow::Bare(folder, entry.name);
+    const std::optional<NameBelow> target = TargetOfCopy(folder, entry.name);
     FileLock lock;
-    if (entry.isDirectory || target.IsEmpty() || !lock.TryLockNamed(target + "_lock", GetLocalHostName())) continue;
-    if (!FileExists(RecordPath(target)) && lock.StillHeld()) DeleteFileAt(folder + entry.name);
+    if (entry.isDirectory || !copy || !target || !lock.TryLockNamed(target->FullPath() + "_lock", GetLocalHostName()))
+      continue;
+    const std::optional<NameBelow> record = RecordOf(*target);
+    if (record && Look(*record).kind == Seen::kNone && lock.StillHeld()) DeleteFileAt(*copy);
     lock.Unlock();
   }
 }
