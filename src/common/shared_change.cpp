@@ -460,12 +460,6 @@ bool TakeBackJudged(const Record& record, const Judged& judged, const StillHeld&
   return true;
 }
 
-CString ListedPaths(const Record& record) {
-  CString list;
-  for (const Record::Entry& entry : record.entries) list += "\n" + ShownPath(entry.path.FullPath());
-  return list;
-}
-
 // The files of the entries, one a line, each once.
 CString ListedPaths(const Record& record, const std::vector<size_t>& which) {
   CString list;
@@ -477,6 +471,12 @@ CString ListedPaths(const Record& record, const std::vector<size_t>& which) {
     list += "\n" + shown;
   }
   return list;
+}
+// Every file of the change.
+CString ListedPaths(const Record& record) {
+  std::vector<size_t> all(record.entries.size());
+  std::iota(all.begin(), all.end(), size_t{0});
+  return ListedPaths(record, all);
 }
 
 void Say(const CString& text) {
