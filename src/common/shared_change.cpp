@@ -393,15 +393,14 @@ Judged Judge(const Record& record) {
     Stand& stand = judged.stands[i];
     stand = entry.aside ? StandOfAside(entry) : StandOfWrite(record, i);
     if (stand == Stand::kAfter) judged.lastMade = i + 1;
-    const std::optional<NameBelow> copyName = record.Copy(i);
-    if (stand == Stand::kBefore && !entry.aside && copyName) {
-      // Its copy is read only when it is a regular file with the bytes the record names.
-      const Seen copy = Look(*copyName, &judged.copies[i]);
+    if (stand == Stand::kBefore && !entry.aside) {
+      // Its copy is read only when it is a regular file; it must hold the bytes the record
+      // names.
+      const std::optional<NameBelow> name = record.Copy(i);
+      const Seen copy = name ? Look(*name, &judged.copies[i]) : Seen();
       if (copy.kind == Seen::kOther) stand = Stand::kForeign;
       else if (copy.kind == Seen::kUnread) stand = Stand::kUnread;
       else if (copy.kind != Seen::kFile || copy.digest != entry.written) judged.whole = false;
-    } else if (stand == Stand::kBefore && !entry.aside) {
-      judged.whole = false;
     }
     judged.foreign = judged.foreign || stand == Stand::kForeign;
     judged.unread = judged.unread || stand == Stand::kUnread;
@@ -496,7 +495,7 @@ void SayUnread(const CString& recordPath) {
   Say("Запись прерванного изменения файлов не прочитана:\n" + ShownPath(recordPath) +
       "\n\nПока ее нельзя прочитать, изменение не завершить и не отменить, и файлы, которые она называет, не "
       "записываются. Дайте этой программе право читать файл записи (его записала программа другого "
-      "пользователя): изменение будет завершено при следующем сохранении.");
+      "пользователя): изменение будет завершено или отменено при следующем сохранении.");
 }
 
 // Whether the folders on the way to each name of the change resolve below its data folder
