@@ -393,7 +393,27 @@ bool GuardAllowsMove(const std::string& source, const std::string& target) {
 // A file server refuses to rename over a file that another client has open (EBUSY, or
 // EACCES or EEXIST from another client). Readers hold a file only for the time of a read,
 // so the rename is tried again for about a second before the save is said to have failed.
-bool RenameOver(const std::string& from, const std::string& to) { return RenameOverAt(AT_FDCWD, from, AT_FDCWD, to); }
+template <class Rename>
+bool RenameOverWith(Rename rename, const std::string& to) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  auto pause = std::chrono::milliseconds(5);
+  while (rename() != 0) {
+    const int error = errno;
+    if (error != EBUSY && error != EACCES && error != EEXIST) return false;
+    if (std::chrono::steady_clock::now() >= until) {
+      LogFileFault("still refused after a second: cannot replace", to, error);
+      errno = error;
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(2 * pause, std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
+bool RenameOver(const std::string& from, const std::string& to) {
+  return RenameOverWith([&] { return rename(from.c_str(), to.c_str()); }, to);
+}
 
 // A file system that makes no hard links, as a file server's share.
 bool LinksRefused(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
@@ -757,7 +777,9 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
   const std::string* lastFolded = nullptr;
   bool inRun = false;
   const bool anyListed = ForEachListedName(folder, prefix, [&](const ListedName& listed) {
-    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) return;
+    // A name no file of the folder can have (a backslash in it, which a path reads as a
+    // way out of the folder) is no entry of it.
+    if (!WildcardMatch(mask.c_str(), listed.program.c_str()) || !IsPlainFileName(listed.program)) return;
     const bool alike = lastFolded && *lastFolded == listed.folded;
     if (alike && !inRun) runStarts.push_back(names.size() - 1);
     inRun = alike;
@@ -1280,20 +1302,7 @@ bool WildcardMatch(const char* pattern, const char* name) {
 }
 
 bool RenameOverAt(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  auto pause = std::chrono::milliseconds(5);
-  while (renameat(fromFolder, from.c_str(), toFolder, to.c_str()) != 0) {
-    const int error = errno;
-    if (error != EBUSY && error != EACCES && error != EEXIST) return false;
-    if (std::chrono::steady_clock::now() >= until) {
-      LogFileFault("still refused after a second: cannot replace", to, error);
-      errno = error;
-      return false;
-    }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(2 * pause, std::chrono::milliseconds(100));
-  }
-  return true;
+  return RenameOverWith([&] { return renameat(fromFolder, from.c_str(), toFolder, to.c_str()); }, to);
 }
 
 bool ReadWholeOpened(const std::function<int()>& open, const std::function<std::string()>& native,

@@ -65,7 +65,8 @@ bool MoveFileTo(const NameBelow& from, const NameBelow& to);
 // Renames the file only to a free name: a target there is kept and false returned.
 bool MoveFileNoReplace(const NameBelow& from, const NameBelow& to);
 // The entries of the folder that the mask matches (as FindNames matches it), in name
-// order without case; a link is listed as a link (isLink), never followed, so isDirectory
-// says only of a folder itself. A folder that cannot be reached so gives none, and listed,
-// where given, tells it from an empty one.
+// order without case, each as it is named: also a name that is no bare file name, which
+// Child refuses and the caller takes for foreign. A link is listed as a link (isLink),
+// never followed, so isDirectory says only of a folder itself. A folder that cannot be
+// reached so gives none, and listed, where given, tells it from an empty one.
 std::vector<FindEntry> FindNames(const NameBelow& folder, const char* mask, bool* listed = nullptr);
