@@ -595,12 +595,27 @@ class HeldLocks {
       for (auto [it, end] = byFile_.equal_range(FileKey(native)); it != end; ++it)
         if (!it->second->StillHeld()) allowed = false;
     }
-    if (!allowed) {
-      std::fprintf(stderr, "vorun: the lock of %s is lost: the write is refused\n", native.c_str());
-      std::lock_guard<std::mutex> hold(unsaidMutex_);
-      if (std::find(unsaid_.begin(), unsaid_.end(), native) == unsaid_.end()) unsaid_.push_back(native);
-    }
+    if (!allowed) KeepUnsaid(native);
     return allowed;
+  }
+
+  // Whether a lock of the file at the native path is held and every one held is still
+  // this program's.
+  bool HeldStill(const std::string& native) {
+    if (count_ == 0) return false;
+    std::shared_lock<std::shared_mutex> hold(mutex_);
+    auto [it, end] = byFile_.equal_range(FileKey(native));
+    if (it == end) return false;
+    for (; it != end; ++it)
+      if (!it->second->StillHeld()) return false;
+    return true;
+  }
+
+  // The file of a lock lost, kept to be said.
+  void KeepUnsaid(const std::string& native) {
+    std::fprintf(stderr, "vorun: the lock of %s is lost: the write is refused\n", native.c_str());
+    std::lock_guard<std::mutex> hold(unsaidMutex_);
+    if (std::find(unsaid_.begin(), unsaid_.end(), native) == unsaid_.end()) unsaid_.push_back(native);
   }
 
   // "Блокировка потеряна: " and the files refused, on the user-interface thread.
@@ -641,6 +656,13 @@ LeaseWaitView* g_leaseView = nullptr;
 }  // namespace file_lock
 
 LeaseWaitView* SetLeaseWaitView(LeaseWaitView* view) { return std::exchange(file_lock::g_leaseView, view); }
+
+bool LockOfFileStillHeld(const char* path) { return file_lock::g_held.HeldStill(NativePath(path)); }
+
+void SayLockOfFileLost(const char* path) {
+  file_lock::g_held.KeepUnsaid(NativePath(path));
+  file_lock::g_held.Say();
+}
 
 int LockLeaseMs() {
   const char* text = std::getenv("VORUN_LOCK_LEASE_MS");

@@ -134,6 +134,27 @@ TEST_F(NameBelowTree, RenamesOnlyBelowTheFolder) {
   EXPECT_EQ(ReadText("base/Sub/File.TXT"), "plain");
 }
 
+// A write through a link reaches nothing outside, and a link at the name stays; a new file
+// takes only a free name; a file below is written whole, its name found in any case.
+TEST_F(NameBelowTree, WritesOnlyBelowTheFolder) {
+  EXPECT_FALSE(WriteWholeFile(Below("linked\\victim.txt"), "written"));
+  EXPECT_FALSE(WriteNewFile(Below("linked\\new.txt"), "written"));
+  EXPECT_FALSE(WriteWholeFile(Below("last.txt"), "written"));
+  EXPECT_FALSE(WriteNewFile(Below("last.txt"), "written"));
+  EXPECT_FALSE(There("outside/new.txt"));
+  EXPECT_TRUE(OutsideWhole());
+  EXPECT_FALSE(ResolvesBelow(Below("linked\\new.txt")));
+  EXPECT_TRUE(ResolvesBelow(Below("sub\\deep\\new.txt")));
+
+  EXPECT_FALSE(WriteNewFile(Below("PLAIN.xml"), "written"));
+  EXPECT_EQ(ReadText("base/plain.xml"), "plain");
+  EXPECT_TRUE(WriteWholeFile(Below("PLAIN.xml"), "written"));
+  EXPECT_EQ(ReadText("base/plain.xml"), "written");
+  EXPECT_TRUE(WriteNewFile(Below("sub\\deep\\new.xml"), "new"));
+  EXPECT_EQ(ReadText("base/Sub/Deep/new.xml"), "new");
+  EXPECT_FALSE(WriteWholeFile(Below("Sub"), "written"));
+}
+
 // The listing of a folder below names what it holds as it is, links unfollowed; a folder
 // reached through a link gives none.
 TEST_F(NameBelowTree, ListsAFolderBelowWithoutFollowingLinks) {

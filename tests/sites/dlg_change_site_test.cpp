@@ -461,9 +461,16 @@ TEST_F(ChangeEnterprise, AssignmentsWithAnotherClientAreReleasedUnderTheNewInn) 
   _DOG_LIST moved;
   ASSERT_TRUE(moved.LoadContracts(ContractFilePath(kOtherInn)));
   ASSERT_TRUE(third.LoadContracts(ContractFilePath(kThirdInn)));
-  EXPECT_TRUE(ReleaseAssignment(moved.fp_v.at(0), moved, "Иванов"));
+  // Each release from its client's list, held as the contract list window holds it.
+  const auto release = [](_DOG_LIST& list) {
+    FileLock held;
+    EXPECT_TRUE(held.Lock(list.file, "Иванов"));
+    EXPECT_TRUE(ReleaseAssignment(list.fp_v.at(0), list, "Иванов"));
+    held.Unlock();
+  };
+  release(moved);
   ASSERT_TRUE(third.LoadContracts(ContractFilePath(kThirdInn)));
-  EXPECT_TRUE(ReleaseAssignment(third.fp_v.at(0), third, "Иванов"));
+  release(third);
   EXPECT_EQ(boxes.texts, std::vector<std::string>());
   ASSERT_TRUE(moved.LoadContracts(ContractFilePath(kOtherInn)));
   ASSERT_TRUE(third.LoadContracts(ContractFilePath(kThirdInn)));

@@ -134,6 +134,49 @@ int OpenRegular(const NameBelow& name) {
   return -1;
 }
 
+// Writes the file through a temporary file of its folder named for it (as the whole-file
+// writes name theirs), made, filled and flushed there, then renamed over it, or only to a
+// free name; false leaves what is under the name as it was.
+bool WriteThroughFolder(const NameBelow& name, std::string_view data, bool keepExisting) {
+  Resolved at;
+  if (!Resolve(name, at)) return false;
+  struct stat st;
+  const bool there = fstatat(at.folder, at.last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (there && (keepExisting || !S_ISREG(st.st_mode))) {
+    errno = S_ISLNK(st.st_mode) ? ELOOP : EEXIST;
+    return false;
+  }
+  const std::string temp = TempFilePath(at.native, at.last).substr(at.native.size());
+  const int fd = openat(at.folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool written = !there || fchmod(fd, st.st_mode & 07777) == 0;
+  for (size_t done = 0; written && done < data.size();) {
+    const ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<size_t>(n);
+  }
+  written = fsync(fd) == 0 && written;
+  written = close(fd) == 0 && written;
+  const std::string tempThrough = "/proc/self/fd/" + std::to_string(at.folder) + "/" + temp;
+  const bool placed = written && PlaceGuardAllows(at.Native()) &&
+                      (keepExisting ? PlaceNewFile(tempThrough, at.ThroughDescriptor())
+                                    : RenameOverAt(at.folder, temp, at.folder, at.last));
+  if (!placed) {
+    const int error = errno;
+    unlinkat(at.folder, temp.c_str(), 0);
+    errno = error;
+    return false;
+  }
+  NoteListedName(at.Native(), true);
+  const int flushed = openat(at.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (flushed >= 0) {
+    fsync(flushed);
+    close(flushed);
+  }
+  return true;
+}
+
 // The folder a name gives, open for listing or emptying, never through a link.
 int OpenFolder(const Resolved& at) {
   return openat(at.folder, at.last.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -174,6 +217,17 @@ CString NameBelow::Last() const {
 bool ReadWholeFile(const NameBelow& name, std::string& out) {
   return ReadWholeOpened([&] { return name_below::OpenRegular(name); }, [&] { return NativePath(name.FullPath()); },
                          out);
+}
+
+bool WriteWholeFile(const NameBelow& name, std::string_view data) {
+  return name_below::WriteThroughFolder(name, data, false);
+}
+
+bool WriteNewFile(const NameBelow& name, std::string_view data) { return name_below::WriteThroughFolder(name, data, true); }
+
+bool ResolvesBelow(const NameBelow& name) {
+  Resolved at;
+  return name_below::Resolve(name, at);
 }
 
 bool DeleteFileAt(const NameBelow& name) {

@@ -44,6 +44,17 @@ class NameBelow {
 // errno ENOENT, when there is none, ELOOP when a link lies on the way or is the name,
 // EINVAL when the name is no regular file.
 bool ReadWholeFile(const NameBelow& name, std::string& out);
+// Writes the file whole as WriteWholeFile does, through its folder's descriptor: a
+// flushed temporary file named for it beside it, renamed over it; a link at the name is
+// refused and stays.
+bool WriteWholeFile(const NameBelow& name, std::string_view data);
+// The same only where nothing is under the name, as WriteNewFile: what is there is kept
+// and false returned.
+bool WriteNewFile(const NameBelow& name, std::string_view data);
+// Whether the folders on the way to the name resolve below its folder without a link (the
+// name itself need not be there): a step that names the file by its path then meets no
+// link of the tree's on the way.
+bool ResolvesBelow(const NameBelow& name);
 // Deletes the file (a link is removed itself); a folder stays and gives false.
 bool DeleteFileAt(const NameBelow& name);
 // Deletes the folder with what it holds, through descriptors: a link inside is removed
