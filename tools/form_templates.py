@@ -283,6 +283,12 @@ def cplat_pre():
     doc.write("cplat_pre")
 
 
+# A nested table of the OKTMO page that the form leaves unfilled, as the calculation gives
+# it nothing (the flaring of associated gas, the sections the program does not make): it
+# keeps the places of the tables after it and prints nothing, standing after the table of
+# the row before it.
+SLOT = object()
+
 CPLAT_31_ROWS = [
     "Код по ОКТМО",
     "010 Сумма платы за НВОС за отчетный период, всего",
@@ -291,37 +297,37 @@ CPLAT_31_ROWS = [
     "040 за сбросы загрязняющих веществ",
     "050 за размещение отходов производства и потребления",
     "060 за размещение твердых коммунальных отходов",
-    "Раздел 1.1",
+    SLOT,
     "Код бюджетной классификации (стационарные источники)",
     "070 Сумма платы за выбросы стационарными источниками",
     "071 в пределах нормативов допустимых выбросов",
     "072 в пределах временно разрешенных выбросов",
     "073 превышение разрешенных выбросов",
 ]
-CPLAT_31_ROWS += ["Раздел 1.2, строка %d" % n for n in range(1, 8)]
+CPLAT_31_ROWS += [SLOT] * 7
 CPLAT_31_ROWS += [
     "Код бюджетной классификации (сбросы)",
     "080 Сумма платы за сбросы",
     "081 в пределах нормативов допустимых сбросов",
     "082 в пределах временно разрешенных сбросов",
     "083 превышение разрешенных сбросов",
-    "Раздел 1.4",
+    SLOT,
     "Код бюджетной классификации (размещение отходов)",
     "090 Сумма платы за размещение отходов",
     "091 в пределах лимитов на размещение",
     "092 превышение лимитов на размещение",
-    "Раздел 1.6",
+    SLOT,
     "Код бюджетной классификации (ТКО)",
     "100 Сумма платы за размещение ТКО",
     "101 в том числе региональным оператором",
-    "Раздел 1.7",
-    "Раздел 1.7, строка 2",
+    SLOT,
+    SLOT,
 ]
 KINDS = ["всего", "стационарные источники", "попутный нефтяной газ", "сбросы", "размещение отходов", "ТКО"]
 CPLAT_31_ROWS += ["110 Корректировка: " + k for k in KINDS]
 CPLAT_31_ROWS += ["120 Сумма платы за отчетный период с учетом корректировки: " + k for k in KINDS]
 CPLAT_31_ROWS += ["130 Сумма платы с учетом льгот: " + k for k in KINDS]
-CPLAT_31_ROWS += ["Раздел 2, строка %d" % n for n in range(1, 7)]
+CPLAT_31_ROWS += [SLOT] * 6
 CPLAT_31_ROWS += ["140 Сумма авансовых платежей, всего"]
 for k in KINDS[1:]:
     CPLAT_31_ROWS += ["141 %s: за год" % k, "142 %s: I квартал" % k, "143 %s: II квартал" % k,
@@ -337,29 +343,48 @@ def kbk_boxes(doc):
     return doc.table([0.8, 0.5, 0.5] + [0.33] * 20, [cells])
 
 
+def slot_style(doc):
+    doc.styles.append('  <style:style style:name="slot" style:family="table-cell">'
+                      '<style:table-cell-properties fo:padding="0cm" fo:border="none"/></style:style>\n'
+                      '  <style:style style:name="slotline" style:family="paragraph">'
+                      '<style:paragraph-properties fo:line-height="0.02cm"/>'
+                      '<style:text-properties fo:font-size="1pt"/></style:style>\n')
+
+
+def oktmo_page_rows(doc, labels, nested_of):
+    """The rows of the OKTMO page: each label beside its nested table (nested_of(n) for the
+    n-th of the list), each SLOT an empty table of no height after the nested table of the
+    row before it, so that the n-th table stays the n-th. A paragraph of no height stands
+    before each, which keeps the tables apart in the Word format."""
+    rows = []
+    for n, label in enumerate(labels, start=1):
+        if label is not SLOT:
+            rows.append([label, nested_of(n)[0]])
+            continue
+        rows[-1][1] += '<text:p text:style-name="slotline"/>' + \
+            doc.table([0.1], [[('<text:p text:style-name="slotline"/>',)]], cell_style="slot")[0]
+    return [(label, (nested,)) for label, nested in rows]
+
+
 def cplat_31():
     doc = Doc(size=8)
+    slot_style(doc)
     doc.para("Расчет суммы платы по коду ОКТМО", "bold")
     doc.para()
-    rows = []
-    for n, label in enumerate(CPLAT_31_ROWS, start=1):
-        if n == 1:
-            nested = boxes(doc, [], 11)
-        elif n in (9, 21, 27, 32):
-            nested = kbk_boxes(doc)
-        else:
-            nested = boxes(doc, [], 12)
-        rows.append((label, nested))
-    rows.append((None, signature(doc)))  # the whole width: the signer's name on one line
-    assert len(rows) == 94
+
+    def nested(n):
+        return boxes(doc, [], 11) if n == 1 else kbk_boxes(doc) if n in (9, 21, 27, 32) else boxes(doc, [], 12)
+
+    rows = oktmo_page_rows(doc, CPLAT_31_ROWS, nested)
+    assert len(CPLAT_31_ROWS) == 93
+    rows.append((None, signature(doc)))  # table 94, the whole width: the signer's name on one line
     doc.add(framed(doc, rows, (9.0, 8.5))[0])
     doc.para()
     doc.write("cplat_31")
 
 
-CPLAT_3_ROWS = CPLAT_31_ROWS[:6] + ["Раздел 1.1"] + CPLAT_31_ROWS[8:13] + \
-    ["Раздел 1.2, строка %d" % n for n in range(1, 8)] + CPLAT_31_ROWS[20:25] + ["Раздел 1.4"] + \
-    CPLAT_31_ROWS[26:30]
+CPLAT_3_ROWS = CPLAT_31_ROWS[:6] + [SLOT] + CPLAT_31_ROWS[8:13] + [SLOT] * 7 + CPLAT_31_ROWS[20:25] + \
+    [SLOT] + CPLAT_31_ROWS[26:30]
 KINDS_3 = ["всего", "стационарные источники", "попутный нефтяной газ", "сбросы", "размещение отходов"]
 CPLAT_3_ROWS += ["110 Корректировка: " + k for k in KINDS_3]
 CPLAT_3_ROWS += ["120 Сумма платы с учетом корректировки: " + k for k in KINDS_3]
@@ -374,20 +399,17 @@ CPLAT_3_ROWS += ["160 Сумма платы к уменьшению: " + k for k
 
 def cplat_3():
     doc = Doc(size=8)
+    slot_style(doc)
     doc.para("Расчет суммы платы по коду ОКТМО", "bold")
     doc.para()
-    rows = []
-    for n, label in enumerate(CPLAT_3_ROWS, start=1):
-        if n == 1:
-            nested = boxes(doc, [], 11)
-        elif n in (8, 20, 26):
-            nested = kbk_boxes(doc)
-        else:
-            nested = boxes(doc, [], 12)
-        rows.append((label, nested))
+
+    def nested(n):
+        return boxes(doc, [], 11) if n == 1 else kbk_boxes(doc) if n in (8, 20, 26) else boxes(doc, [], 12)
+
+    rows = oktmo_page_rows(doc, CPLAT_3_ROWS, nested)
+    assert len(CPLAT_3_ROWS) == 71, len(CPLAT_3_ROWS)
     signer = doc.table([5.5, 1.0] + [0.45] * 10, [[("", "box"), ("Дата", "free")] + [("", "box")] * 10])
-    rows.append(("Ответственный за составление", signer))
-    assert len(rows) == 72, len(rows)
+    rows.append(("Ответственный за составление", signer))  # table 72
     doc.add(framed(doc, rows, (9.0, 8.5))[0])
     doc.para()
     doc.write("cplat_3")
@@ -1176,9 +1198,9 @@ def add_agreement():
 
 def power_of_attorney():
     doc = Doc(size=10)
-    doc.para("ДОВЕРЕННОСТЬ", "bold")
-    # Its date is written by hand when it is signed: a power of attorney without one is void.
-    doc.para("\"___\" __________ 20__ г.", "right")
+    doc.para("ДОВЕРЕННОСТЬ № ###ДОВ_НОМ###", "bold")
+    # A power of attorney without a date is void: one not entered leaves a line to write it.
+    doc.para("###ДОВ_ДАТА###", "right")
     doc.para("###ОРГ_Н_П### (ИНН ###ОРГ_ИНН###) в лице ###ОРГ_РУК_Д### ###ОРГ_РУК_ПН###, действующего "
              "на основании ###ОРГ_РУК_О###, доверяет ###ИСП_НАЗВ### (Исполнителю) представлять интересы "
              "###НАЗВ_ОРГ### в органах государственной власти по вопросам платы за негативное "

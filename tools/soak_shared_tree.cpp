@@ -169,6 +169,9 @@ struct Shared {
   std::atomic<long> refusedDeleted;    // stale edits refused: the record was deleted elsewhere
   std::atomic<long> sparedSites;       // sites the removal kept: calculated since the window's load
   std::atomic<long> completedChanges;  // changes of several files left by a killed worker, completed or taken back
+  // Completions of such changes that found a file of theirs changed since the change read
+  // it (kept, and the change taken back): under the locks every worker takes, none may.
+  std::atomic<long> completionsOverNewer;
   std::atomic<long> leaseWaits;        // lock waits past their own time for a lease
   std::atomic<long> lostLockWrites;    // writes made under a lock its holder had lost while stopped
   std::atomic<long> lostLockRefusals;  // writes refused so ("Блокировка потеряна")
@@ -187,6 +190,15 @@ std::string g_notices;   // DIR/tree/notices/: one file per notice number issued
 
 bool StartsWith(const char* text, const char* start) { return std::strncmp(text, start, std::strlen(start)) == 0; }
 
+// Counts a completion of a change of several files that met a file of the change changed
+// since it was read, by its message.
+void CountCompletionOverNewer(const char* text) {
+  if (!std::strstr(text, "Файл сохранен после начала изменения") && !std::strstr(text, "Не удалось вернуть прежним"))
+    return;
+  g_shared->completionsOverNewer++;
+  std::fprintf(stderr, "a completion over a newer file: %s\n", text);
+}
+
 // Message boxes answer at once; the holder of a refused lock is not news, nor is a stale
 // edit refused, which is counted.
 class QuietServices : public UiServices {
@@ -198,6 +210,7 @@ class QuietServices : public UiServices {
     } else if (StartsWith(text, "Прерванное изменение файлов завершено") ||
                StartsWith(text, "Прерванное изменение файлов отменено")) {
       g_shared->completedChanges++;
+      CountCompletionOverNewer(text);
     } else if (StartsWith(text, "Блокировка потеряна")) {
       g_shared->lostLockRefusals++;
     } else if (!StartsWith(text, "Занят")) {
@@ -1886,6 +1899,8 @@ struct Faults {
   // payment) in the files of both INNs, a history under a number no site has; and the
   // records of changes of several files still there once those left were completed.
   long movedTwice = 0, contractsTwice = 0, historiesAlone = 0, changesLeft = 0;
+  // Of lost: completions of those changes that found a file changed since (and kept it).
+  long overNewer = 0;
 };
 
 // A lock file, or the gate of one: a file made exclusively that a killed worker may leave
@@ -2503,6 +2518,12 @@ void CompleteChangesLeft(Faults& f) {
     }
 }
 
+// The completions over a newer file that the workers and the final completion met.
+void CheckCompletionsOverNewer(Faults& f) {
+  f.overNewer = g_shared->completionsOverNewer;
+  f.lost += f.overNewer;
+}
+
 // The damaged site file as it was made, and no other file of its enterprise.
 void CheckDamagedSite(Faults& f) {
   std::string now, made;
@@ -2701,6 +2722,7 @@ int main(int argc, char** argv) {
   CheckPlanRows(journals, f);
   CheckPoolSites(journals, f);
   CheckMovingEnterprise(f);
+  CheckCompletionsOverNewer(f);
   f.torn += g_shared->readFaults;
   f.stuck += g_shared->stuckLocks;
   f.lost += g_shared->lostLockWrites + g_shared->liveLocksTaken;
@@ -2732,9 +2754,9 @@ int main(int argc, char** argv) {
               g_shared->liveLocksTaken.load());
   std::printf("landfills_back=%ld plan_rows_back=%ld calculations_set_aside=%ld calculations_held_twice=%ld "
               "second_groups=%ld moved_calculations_twice=%ld contracts_in_two_files=%ld histories_without_site=%ld "
-              "changes_left=%ld lost_lock_writes=%ld\n",
+              "changes_left=%ld completions_over_newer=%ld lost_lock_writes=%ld\n",
               f.landfillsBack, f.planRowsBack, f.calculationsAside, f.calculationsTwice, f.secondGroups, f.movedTwice,
-              f.contractsTwice, f.historiesAlone, f.changesLeft, g_shared->lostLockWrites.load());
+              f.contractsTwice, f.historiesAlone, f.changesLeft, f.overNewer, g_shared->lostLockWrites.load());
   std::printf("torn=%ld lost=%ld stuck=%ld duplicate=%ld register=%ld\n", f.torn, f.lost, f.stuck, f.duplicate,
               f.registerMismatch);
   const bool clean = f.torn == 0 && f.lost == 0 && f.stuck == 0 && f.duplicate == 0 && f.registerMismatch == 0 &&

@@ -2,6 +2,7 @@
 // Checks and conversions of the codes that identify enterprises (INN), the system's
 // own records (GUID texts) and exchange files (a base-36 counter).
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,10 @@ inline CString NoticeInnText(const CString& key) { return "ИНН " + InnOfKey(k
 // A document number as a whole number: its text without blanks and leading zeros must be
 // exactly the decimal form of a positive number; otherwise 0.
 int32_t ParseDocNumber(const CString& text);
-// The number to issue past the highest ever issued: one more, or 0 when the highest is
-// the largest a 32-bit number holds and no number is left.
-inline int32_t NextIssuedNumber(int32_t highest) { return highest >= INT32_MAX ? 0 : highest + 1; }
+// The number to issue past the highest ever issued: one more (1 where a damaged or
+// hand-made file keeps a number below 0, which is none), or 0 when the highest is the
+// largest a 32-bit number holds and no number is left.
+inline int32_t NextIssuedNumber(int32_t highest) { return highest >= INT32_MAX ? 0 : std::max(highest, 0) + 1; }
 // True for the characters "0" to "9".
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // True when every character is "0" to "9" (also for the empty text).

@@ -749,6 +749,18 @@ class HeldLocks {
     return held;
   }
 
+  // Whether a lock of the file at the native path is held and every one held is still
+  // this program's.
+  bool HeldStill(const std::string& native) {
+    if (count_ == 0) return false;
+    std::shared_lock<std::shared_mutex> hold(mutex_);
+    auto [it, end] = byFile_.equal_range(FileKey(native));
+    if (it == end) return false;
+    for (; it != end; ++it)
+      if (!it->second->StillHeld()) return false;
+    return true;
+  }
+
   // A write refused so, kept to be said.
   void Note(const std::string& native, GuardRefusal refusal) {
     std::lock_guard<std::mutex> hold(unsaidMutex_);
@@ -804,6 +816,13 @@ LeaseWaitView* g_leaseView = nullptr;
 }  // namespace file_lock
 
 LeaseWaitView* SetLeaseWaitView(LeaseWaitView* view) { return std::exchange(file_lock::g_leaseView, view); }
+
+bool LockOfFileStillHeld(const char* path) { return file_lock::g_held.HeldStill(NativePath(path)); }
+
+void SayLockOfFileLost(const char* path) {
+  file_lock::g_held.Note(NativePath(path), GuardRefusal::kRefused);
+  file_lock::g_held.Say();
+}
 
 int LockLeaseMs() {
   const char* text = std::getenv("VORUN_LOCK_LEASE_MS");

@@ -148,6 +148,14 @@ class LeaseWaitView {
 // Installs the view (null for none) and returns the one before.
 LeaseWaitView* SetLeaseWaitView(LeaseWaitView* view);
 
+// Whether this program holds the lock of the file at path (F + "_lock") and it is still
+// its own (StillHeld): what a change of several files asks before each of its steps, of
+// the locks it took and of those its caller holds. Nothing is said.
+bool LockOfFileStillHeld(const char* path);
+// Says that the lock of the file at path was lost and nothing was written into it, as a
+// write that the lock guards is said when it is refused ("Блокировка потеряна: ...").
+void SayLockOfFileLost(const char* path);
+
 // The lease of a lock file whose holder's byte-range lock other machines do not see: a
 // lock file that its holder has not refreshed for this long is taken over. Thirty seconds;
 // the environment variable VORUN_LOCK_LEASE_MS sets another.

@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/hash_helper.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/name_below.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -67,11 +68,12 @@ void Walk(const CString& folder, const char* extOrName, std::vector<CString>& ou
           bool byName) {
   for (const FindEntry& entry : FindFiles(folder + "*")) {
     const CString& name = entry.name;
-    if (name[0] == '.') continue;
+    // What a path joined of the names stays in the folder: only bare names are taken, and
+    // no link, which may lead out of it or back above itself.
+    if (name[0] == '.' || entry.isLink || !IsPlainFileName(name.str())) continue;
     CString path = folder + name;
     if (entry.isDirectory) {
-      // A link to a folder may lead back above itself: only real folders are walked.
-      if (!entry.isLink) Walk(path + "\\", extOrName, out, all, byName);
+      Walk(path + "\\", extOrName, out, all, byName);
       continue;
     }
     int point = name.ReverseFind('.');

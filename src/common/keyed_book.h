@@ -80,7 +80,10 @@ struct RefusedRecords {
   std::vector<CString> changed;     // changed here; the record as read is no longer there
   std::vector<CString> kept;        // deleted here, changed on another workstation: not deleted
   std::vector<CString> unnumbered;  // added here; the file has no number left for them
-  size_t Count() const { return gone.size() + changed.size() + kept.size() + unnumbered.size(); }
+  // Deleted here, changed on another workstation: not deleted, and a record added here
+  // under the same key joined to the one that stays.
+  std::vector<CString> joined;
+  size_t Count() const { return gone.size() + changed.size() + kept.size() + unnumbered.size() + joined.size(); }
   // One message for each kind, the file's path last.
   void Say(const char* path) const;
 };

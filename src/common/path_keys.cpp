@@ -1,8 +1,7 @@
 #include "common/path_keys.h"
 
-#include <cstring>
-
 #include "common/action_log.h"
+#include "platform/sys/name_below.h"
 #include "platform/text/cstring.h"
 
 namespace {
@@ -19,11 +18,10 @@ bool IsSafePathKey(const char* key, int maxLength) {
 }
 
 bool IsBareFileName(const char* name) {
-  if (!name || !*name) return false;
-  if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  if (!name || !IsPlainFileName(name)) return false;
   for (const char* p = name; *p; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || c == 0x7F || c == '\\' || c == '/' || c == ':') return false;
+    if (c < 0x20 || c == 0x7F || c == ':') return false;
   }
   return true;
 }

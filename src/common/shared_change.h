@@ -8,11 +8,17 @@
 // (".~vorun-change~<name>.<id>.new", named after the file whose lock guards them), then
 // beside each file whose lock is taken a record of the whole change
 // (".~vorun-change~<name>.rec": every file with the copy that replaces it or the name it
-// is set aside to); only then is any file put in place, and the records go last. So a
-// change whose records are all there has all its copies and is completed by whoever finds
-// it; one whose records are not all there has touched no file (or has been put in place
-// whole already) and is taken back: its copies and records are removed. The next program
-// that takes the lock of any of its files (TakeSharedFileLock), or starts on the tree
+// is set aside to, and the digests of the file as read, or of none, and of its copy); only
+// then is any file put in place, and the records go last. Every lock is asked before each
+// of these steps: a holder that lost one (it paused past the lease) touches nothing more.
+//
+// So a change whose records are all there has all its copies and is completed by whoever
+// finds it, only over files still as the change read them (or already as it leaves them)
+// and with a new file only where none is: a file another workstation changed since is
+// kept, and the change is then taken back as far as that can be without writing over it.
+// One whose records are not all there has touched no file (or has been put in place whole
+// already) and is taken back: its copies and records are removed. The next program that
+// takes the lock of any of its files (TakeSharedFileLock), or starts on the tree
 // (CompleteLeftChanges), does either and says so. A change of one file is one rename and
 // needs no record.
 
@@ -84,10 +90,12 @@ class SharedChange {
 
   // Makes the change: takes the locks not held yet (in the order of the names), checks
   // each file as read, writes the copies and the records, puts the files in place in the
-  // order given, removes the copies and the records, and releases every lock. kSaved, or
-  // the refusal of the step refused first with every file as it was; `restored` false
-  // when a file put in place could not get its former bytes back: the records then stay,
-  // and the next program that takes one of the locks completes the change.
+  // order given, removes the copies and the records, and releases every lock. kSaved (also
+  // when a lock was lost on the way and the program that took it completed the change),
+  // or the refusal of the step refused first with every file as it was; `restored` false
+  // when a file put in place could not get its former bytes back or a record of the
+  // change could not be removed: the records then stay, and the next program that takes
+  // one of the locks completes the change or takes it back.
   [[nodiscard]] SharedTogether Commit(CTime now = CTime::GetCurrentTime());
 
  private:
@@ -98,6 +106,9 @@ class SharedChange {
   // Whether a step before the i-th sets its path aside.
   bool FreedBefore(size_t i) const;
   void Release();
+  // Whether every lock of the change is still this program's; else the file of one that
+  // is not goes to lost.
+  bool LocksStillHeld(CString& lost) const;
   SharedTogether Place(std::vector<std::string>& former);
 
   std::vector<Step> steps_;
@@ -118,7 +129,8 @@ SharedChange* CollectingChange();
 // When a change of several files left its record beside the file, the lock is let go, the
 // change completed or taken back under the locks of all its files (and said), and the
 // lock taken again. False when the lock cannot be had, or the change left cannot be
-// completed now (its files are then as they were found).
+// completed now (its files are then as they were found), or its record does not read
+// (said once, with what to do).
 [[nodiscard]] bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bool()>& take);
 
 // What a program does as it starts on the tree: each change of several files left in the

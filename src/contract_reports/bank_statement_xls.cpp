@@ -63,7 +63,7 @@ bool ReadStatementXls(const CString& path, std::vector<PaymentRecord>& statement
   }
   const long first = read == SheetReadResult::kRead ? FirstDataRow(table) : 0;
   if (first == 0) {
-    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать ячейку U11 с названием \"Кредит\"");
+    AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать ячейку U11 с названием \"Кредит\"");
     return false;
   }
   SayIfClipped(table, kStatementLimits);

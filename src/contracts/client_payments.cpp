@@ -136,19 +136,24 @@ void MarkInvoicePaidBy(_PLATA_REC& invoice, const PaymentRecord& pay) {
   invoice.sum_bn = invoice.sum;
 }
 
+bool IsAssignedContract(const _DOG_REC& contract, const PaymentRecord& pay) {
+  // Numbers run per subdivision: the subdivision tells two contracts of one number apart.
+  return contract.nom == pay.d_nom && contract.type == pay.d_type && contract.pc == pay.d_pc &&
+         contract.data.GetYear() == pay.d_data.GetYear();
+}
+
+bool IsPaidBy(const _PLATA_REC& invoice, const PaymentRecord& pay) {
+  return invoice.ei == pay.plat_inn && invoice.nom_pp == pay.PN && invoice.data_pp == pay.T;
+}
+
 AssignedInvoice FindAssignedInvoice(const _DOG_LIST& other, const PaymentRecord& pay) {
   AssignedInvoice found;
-  for (size_t i = 0; i < other.dog_v.size() && found.contract < 0; ++i) {
-    const _DOG_REC& dog = other.dog_v[i];
-    // Numbers run per subdivision: the subdivision tells two contracts of one number apart.
-    if (dog.nom == pay.d_nom && dog.type == pay.d_type && dog.pc == pay.d_pc &&
-        dog.data.GetYear() == pay.d_data.GetYear())
-      found.contract = static_cast<int>(i);
-  }
+  for (size_t i = 0; i < other.dog_v.size() && found.contract < 0; ++i)
+    if (IsAssignedContract(other.dog_v[i], pay)) found.contract = static_cast<int>(i);
   if (found.contract < 0) return found;
   const std::vector<_PLATA_REC>& docs = other.dog_v[static_cast<size_t>(found.contract)].plata_v;
   for (size_t k = 0; k < docs.size(); ++k) {
-    if (docs[k].ei == pay.plat_inn && docs[k].nom_pp == pay.PN && docs[k].data_pp == pay.T) {
+    if (IsPaidBy(docs[k], pay)) {
       found.invoice = static_cast<int>(k);
       break;
     }

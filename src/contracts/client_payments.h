@@ -60,6 +60,11 @@ void ClearPaymentAssignment(PaymentRecord& pay);
 // The invoice marked paid by the payment: the payer's key, number, date and the
 // invoice's own sum.
 void MarkInvoicePaidBy(_PLATA_REC& invoice, const PaymentRecord& pay);
+// Whether the assigned payment names the contract: by number, type, subdivision and
+// year of its date.
+bool IsAssignedContract(const _DOG_REC& contract, const PaymentRecord& pay);
+// Whether the invoice was marked paid by the payment: by payer key, order number and date.
+bool IsPaidBy(const _PLATA_REC& invoice, const PaymentRecord& pay);
 // The invoice of the other client's file that the assigned payment paid: its contract
 // by number, type, subdivision and year of its date, the invoice by payer key, order
 // number and date. -1 in contract when there is none, -1 in invoice when the contract

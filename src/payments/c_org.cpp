@@ -221,6 +221,7 @@ bool C_org::HasDataFiles() const {
 
 bool C_org::HasPaymentInYear(int16_t year, bool usePeriodRule) const {
   for (const PaymentRecord& payment : payments) {
+    if (payment.GivenAway()) continue;
     if (payment.YR == year) return true;
     if (!usePeriodRule || payment.YR != 0) continue;
     uint16_t y = 0;
@@ -232,6 +233,7 @@ bool C_org::HasPaymentInYear(int16_t year, bool usePeriodRule) const {
 
 bool C_org::HasPaymentInQuarter(int16_t year, int16_t quarter, bool usePeriodRule) const {
   for (const PaymentRecord& payment : payments) {
+    if (payment.GivenAway()) continue;
     if (payment.YR == year && payment.KV == quarter) return true;
     if (!usePeriodRule || payment.YR != 0) continue;
     uint16_t y = 0;

@@ -107,8 +107,8 @@ class C_org {
   // Whether the enterprise data folder holds a data file of the key.
   bool HasDataFiles() const;
   bool IsActive() const { return S == 0 || S == 5; }
-  // Whether a payment of the year (and quarter) exists; with the period rule a
-  // payment without YR counts by the period worked out for it.
+  // Whether a payment of the year (and quarter) exists, not given to another payer; with
+  // the period rule a payment without YR counts by the period worked out for it.
   bool HasPaymentInYear(int16_t year, bool usePeriodRule) const;
   bool HasPaymentInQuarter(int16_t year, int16_t quarter, bool usePeriodRule) const;
   // Whether a payment of the kind has its date (kind 0 T, 1 DZ, 2 DU, 3 DO) from start

@@ -126,7 +126,7 @@ bool C_org::sinhr_NU(PaymentRecord d, CReportBuilder* rep) {
       AddDocLine(rep, "%s;НУ;ИЗМЕНЕНО 2;тип: %d; пп № %ld;от: %s;сумма имп: %f;сумма база: %f\n", d, s.DP);
       return true;
     }
-    if (s.U == 3 && d.U_DP == s.DP) {
+    if (s.U == 3 && (d.U_DP == s.DP || d.U_DP == s.NetAmount())) {
       if (!s.OS.IsEmpty() || d.OS.IsEmpty()) return false;
       s.OS = d.OS;
       rep->amounts[kUnconfirmedChanged] += 1;

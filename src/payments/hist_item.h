@@ -25,6 +25,7 @@ struct _HIST_ITEM {
   CTime date;          // payment: date of the payment order
   int32_t number = 0;  // payment: its number
   uint16_t kind = 0;   // timeline: row kind
+  uint32_t split = 0;  // payment: the key of the split it is a record of, 0 for one not split
   CString note;        // payment: purpose
   CString doc_text;    // payment: "ПП № ", or "Возврат. ПП № " for a refund
   uint16_t src_word = 0;   // accrual: carried from the declaration item

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "common/number_format.h"
 #include "common/sort_moving_once.h"
@@ -369,3 +370,40 @@ bool FindAmountCorrection(double imported, double stored, double* result) {
 }
 
 void SortPaymentsByDate(std::vector<PaymentRecord>& payments) { SortByTimeKeepingOrder(payments); }
+
+std::vector<size_t> SplitOrigins(const std::vector<PaymentRecord>& payments) {
+  std::unordered_map<std::string, size_t> byId;
+  for (size_t i = 0; i < payments.size(); ++i)
+    if (!payments[i].ID.IsEmpty()) byId.emplace(payments[i].ID.str(), i);
+  std::vector<size_t> origins(payments.size());
+  for (size_t i = 0; i < payments.size(); ++i) {
+    size_t at = i;
+    // A chain of parts ends at a record split from none of this list (a copy received
+    // from another payer keeps the PID of the other's record); a loop of PIDs stops once
+    // every record was passed.
+    for (size_t steps = 0; steps < payments.size() && payments[at].IsSplitPart(); ++steps) {
+      const auto parent = byId.find(payments[at].PID.str());
+      if (parent == byId.end()) break;
+      at = parent->second;
+    }
+    origins[i] = at;
+  }
+  return origins;
+}
+
+PaymentOrders::PaymentOrders(const std::vector<PaymentRecord>& payments) {
+  if (std::none_of(payments.begin(), payments.end(), [](const PaymentRecord& p) { return p.IsSplitPart(); })) return;
+  origins_ = SplitOrigins(payments);
+  split_.assign(payments.size(), false);
+  for (size_t i = 0; i < payments.size(); ++i)
+    if (origins_[i] != i) split_[origins_[i]] = true;
+}
+
+uint32_t PaymentOrders::SplitKey(size_t record) const {
+  if (origins_.empty() || !split_[origins_[record]]) return 0;
+  return static_cast<uint32_t>(origins_[record] + 1);
+}
+
+bool PaymentOrders::First(size_t record, uint64_t group) {
+  return origins_.empty() || met_.emplace(group, origins_[record]).second;
+}

@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -148,6 +150,12 @@ struct PaymentRecord {
   double TreasuryAmount() const { return IsSplitPart() ? 0.0 : DPO > 0 ? DPO : DP; }
   // What went back to the payer: a refund's DS (a split record's DS went into its parts).
   double RefundAmount() const { return U == 4 ? DS : 0.0; }
+  // A record given to another payer (OD 1): its money is the recipient's, where its copy
+  // (OD 2) counts; no sum, count or credit of this payer takes it.
+  bool GivenAway() const { return OD == 1; }
+  // Whether the record's amount is money the payer holds: it is neither given away nor an
+  // unconfirmed notice, which repeats a payment already received.
+  bool HeldByPayer() const { return !GivenAway() && U != 2; }
 
   // ---- The payment period (year and quarter the payment counts for) ----
   // Status: 0 KV/YR set but out of range, 1 KV/YR set and paid by the deadline (or a
@@ -175,3 +183,25 @@ bool FindAmountCorrection(double imported, double stored, double* result);
 
 // By T, earliest first; payments of one date keep their order.
 void SortPaymentsByDate(std::vector<PaymentRecord>& payments);
+
+// For each record of one payer's list, the record it was split from in the end (itself
+// when it is no part): the records of one split are one payment, counted once.
+std::vector<size_t> SplitOrigins(const std::vector<PaymentRecord>& payments);
+
+// Counts the payments of one payer's list, the records of one split as one payment:
+// First(i, group) is true for the first record of i's split that the group (a district,
+// a row, a place of a range: any number the caller keeps apart) meets, and for every
+// record of a list that holds no part.
+class PaymentOrders {
+ public:
+  explicit PaymentOrders(const std::vector<PaymentRecord>& payments);
+  bool First(size_t record, uint64_t group = 0);
+  // The key of the split the record is one of: its first record's place + 1; 0 for a
+  // record not split.
+  uint32_t SplitKey(size_t record) const;
+
+ private:
+  std::vector<size_t> origins_;  // empty while the list holds no part
+  std::vector<bool> split_;      // by record: parts were split from it
+  std::set<std::pair<uint64_t, size_t>> met_;
+};

@@ -13,7 +13,7 @@ const CString* KbkFilter(const CString& kbk) { return KbkKindFromCode(kbk) != 0 
 
 // Kind not 0, OD not 1, the OKTMO prefix and the KBK of KbkFilter when there is one.
 bool Counts(const PaymentRecord& p, const CString& oktmo, const CString* kbk) {
-  if (p.KbkPaymentKind() == 0 || p.OD == 1) return false;
+  if (p.KbkPaymentKind() == 0 || p.GivenAway()) return false;
   if (p.M.str().compare(0, oktmo.str().size(), oktmo.str()) != 0) return false;
   if (kbk && p.KB != *kbk) return false;
   return true;
@@ -45,7 +45,7 @@ int YearSlot(int recordYear, int year) {
 double C_org::SumForQuarter(int16_t year, int16_t quarter, int16_t usePeriodRule, int32_t kind) const {
   double sum = 0.0;
   for (const PaymentRecord& p : payments) {
-    if (p.KbkPaymentKind() == 0 || p.OD == 1) continue;
+    if (p.KbkPaymentKind() == 0 || p.GivenAway()) continue;
     if (kind != 0 && p.KbkPaymentKind() != kind) continue;
     if (p.YR != 0 && p.KV != 0) {
       if (p.YR == year && p.KV == quarter) sum += p.NetAmount();

@@ -54,7 +54,7 @@ int CategoryOfBits(uint16_t bits) {
 }
 
 bool NeedsPeriod(const PaymentRecord& p) {
-  return p.KbkPaymentKind() != 0 && p.OD != 1 && !(p.KV != 0 && p.YR != 0);
+  return p.KbkPaymentKind() != 0 && !p.GivenAway() && !(p.KV != 0 && p.YR != 0);
 }
 
 bool MatchesTask(const TaskRecord& t, const _REP_FILTER& request) {

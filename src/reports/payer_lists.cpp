@@ -82,8 +82,14 @@ void CReportBuilder::CollectPayersByOkved(_REP_FILTER request) {
       row.text[1] = OrDash(payer.GetName());
       row.text[2] = OrDash(PayerAddress(payer));
       row.text[3] = OrDash(payer.OKVED2014);
-      row.num[1] = static_cast<int32_t>(payer.payments.size());
-      for (const PaymentRecord& p : payer.payments) row.amount[0] += p.DP - p.DS;
+      // The payments the payer holds, the records of one split as one payment.
+      PaymentOrders orders(payer.payments);
+      for (size_t k = 0; k < payer.payments.size(); ++k) {
+        const PaymentRecord& p = payer.payments[k];
+        if (!p.HeldByPayer()) continue;
+        if (orders.First(k)) ++row.num[1];
+        row.amount[0] += p.DP - p.DS;
+      }
       row.num[5] = payer.IsActive() ? 1 : 0;
     }
   });

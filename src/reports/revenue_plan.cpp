@@ -68,7 +68,8 @@ CString Describe(const PlanDistrict& row) { return row.name.IsEmpty() ? row.M : 
 // This program's rows applied to the rows as stored now. A row as read is found again by
 // its code where one row of the code was read and at most one is stored, else by all its
 // stored fields; a row added here goes to the end, or into the one stored row of its
-// code that another workstation added meanwhile.
+// code that another workstation added meanwhile, or into the row of its code whose
+// delete here is refused.
 struct PlanMerge {
   const std::vector<PlanDistrict>& read;
   std::vector<PlanDistrict>& stored;
@@ -114,13 +115,20 @@ struct PlanMerge {
     }
   }
 
+  // The figures of a row added here into a stored row of its code.
+  static void Join(const PlanDistrict& row, PlanDistrict& target) {
+    PlanDistrict none;
+    none.M = row.M;
+    TakeChanges(none, row, target);
+  }
+
   void Apply(const std::vector<PlanDistrict>& rows) {
     std::vector<bool> kept(read.size(), false);
-    std::vector<PlanDistrict> added;
+    std::vector<const PlanDistrict*> added;
     for (const PlanDistrict& row : rows) {
       const size_t i = static_cast<size_t>(row.read);
       if (row.read < 0 || i >= read.size() || kept[i]) {
-        Add(row, added);
+        added.push_back(&row);
         continue;
       }
       kept[i] = true;
@@ -131,17 +139,32 @@ struct PlanMerge {
     // A row deleted here goes only as it was read: one another workstation changed
     // since stays, and that is said.
     std::vector<bool> dropped(stored.size(), false);
+    std::vector<size_t> stays;  // the rows as read whose delete is refused
     for (size_t i = 0; i < read.size(); ++i) {
       if (kept[i]) continue;
       const size_t s = static_cast<size_t>(at[i]);
       if (at[i] >= 0 && SameRow(stored[s], read[i])) dropped[s] = true;
-      else if (at[i] >= 0) refused.kept.push_back(Describe(read[i]));
+      else if (at[i] >= 0) stays.push_back(i);
       else if (!byCode[i]) refused.changed.push_back(Describe(read[i]));
     }
+    // A row added here under the code of one whose delete is refused joins the row that
+    // stays, so that the district is not held twice.
+    std::vector<PlanDistrict> rowsAdded;
+    for (const PlanDistrict* row : added) {
+      const auto same = std::find_if(stays.begin(), stays.end(), [&](size_t i) { return read[i].M == row->M; });
+      if (same == stays.end()) {
+        Add(*row, rowsAdded);
+        continue;
+      }
+      Join(*row, stored[static_cast<size_t>(at[*same])]);
+      refused.joined.push_back(Describe(*row));
+      stays.erase(same);
+    }
+    for (const size_t i : stays) refused.kept.push_back(Describe(read[i]));
     std::vector<PlanDistrict> rowsNow;
     for (size_t s = 0; s < stored.size(); ++s)
       if (!dropped[s]) rowsNow.push_back(std::move(stored[s]));
-    for (PlanDistrict& row : added) rowsNow.push_back(std::move(row));
+    for (PlanDistrict& row : rowsAdded) rowsNow.push_back(std::move(row));
     stored = std::move(rowsNow);
   }
 
@@ -149,13 +172,8 @@ struct PlanMerge {
     const int same = CountOf(read, row.M) == 0 && CountOf(stored, row.M) == 1
                          ? Take([&](const PlanDistrict& d) { return d.M == row.M; })
                          : -1;
-    if (same < 0) {
-      added.push_back(row);
-      return;
-    }
-    PlanDistrict none;
-    none.M = row.M;
-    TakeChanges(none, row, stored[static_cast<size_t>(same)]);
+    if (same < 0) added.push_back(row);
+    else Join(row, stored[static_cast<size_t>(same)]);
   }
 };
 

@@ -81,7 +81,8 @@ class RevenuePlan {
   // and writes it; without a file the whole plan is written. A row is found again by its
   // code where the code names one row, else by all its stored fields; a change of a row
   // no longer there, and a removal of one another workstation changed, is refused and
-  // said, the others saved. The plan is then the file as saved. A held lock ("Занят:
+  // said, the others saved (a row added here under the code of one whose removal is
+  // refused joins the row that stays, said too). The plan is then the file as saved. A held lock ("Занят:
   // ..."), a file that does not read (or holds an attribute twice) and a failed write
   // ("Ошибка сохранения справочника!") are said, leave the plan marked changed and give
   // false.

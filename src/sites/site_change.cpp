@@ -1,8 +1,13 @@
 #include "sites/site_change.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "common/global_state.h"
 #include "common/path_keys.h"
 #include "common/shared_change.h"
+#include "contracts/client_payments.h"
 #include "contracts/data/dog_index.h"
 #include "contracts/data/dog_list.h"
 #include "platform/sys/file_system.h"
@@ -92,10 +97,104 @@ bool ReadLockedContracts(SharedChange& change, const CString& path, const CStrin
   return false;
 }
 
+// Another client's contract file that shares an assignment of a payment with the old INN,
+// as read under the change's lock.
+struct AssignedClient {
+  _DOG_LIST list;
+  FileStamp read;
+  bool changed = false;
+};
+using AssignedClients = std::map<std::string, AssignedClient>;
+
+// The other clients whose files share an assignment with the old INN's: those its
+// payments are assigned to (OPI), and those whose payments paid its invoices (ei). Keys
+// that name no contract file are left out: no release finds a file by them either.
+std::vector<CString> ClientsAssignedWith(const _DOG_LIST& old, const CString& oldInn, const CString& newInn) {
+  std::vector<CString> keys;
+  const auto add = [&](const CString& key) {
+    if (key == oldInn || key == newInn || ContractFilePath(key).IsEmpty()) return;
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  };
+  for (const PaymentRecord& pay : old.fp_v)
+    if (pay.OD != 0) add(pay.OPI);
+  for (const _DOG_REC& contract : old.dog_v)
+    for (const _PLATA_REC& invoice : contract.plata_v)
+      if (invoice.bn_pp != 0) add(invoice.ei);
+  return keys;
+}
+
+// Each of those files under the change's lock, read as it is stored; false when a lock
+// cannot be had or a file does not read (said): no assignment may be left naming the old key.
+bool ReadAssignedClients(SharedChange& change, const std::vector<CString>& keys, AssignedClients& clients) {
+  for (const CString& key : keys) {
+    AssignedClient& client = clients[key.str()];
+    if (!ReadLockedContracts(change, ContractFilePath(key), key, client.list, client.read)) return false;
+  }
+  return true;
+}
+
+// The assignments the old INN's file shared, made to name the new client, so that a later
+// release finds them there: the invoice each moved payment paid names the payer as the
+// new client's payments are read (ei), and each payment assigned to an invoice of a moved
+// contract names the new client's key (OPI). The moved contracts and payments are in the
+// new client's list, target.
+void RenameAssignments(const _DOG_LIST& old, size_t firstMoved, const CString& oldInn, const CString& newInn,
+                       _DOG_LIST& target, AssignedClients& clients) {
+  bool targetChanged = false;  // the new client's list is written in any case
+  // The list that holds the key's contracts and payments, and its change flag.
+  const auto holder = [&](const CString& key) -> std::pair<_DOG_LIST*, bool*> {
+    if (key.IsEmpty()) return {nullptr, nullptr};
+    if (key == oldInn || key == newInn) return {&target, &targetChanged};
+    const auto found = clients.find(key.str());
+    if (found == clients.end()) return {nullptr, nullptr};
+    return {&found->second.list, &found->second.changed};
+  };
+  for (size_t i = firstMoved; i < target.fp_v.size(); ++i) {
+    PaymentRecord& pay = target.fp_v[i];
+    if (pay.OD == 0) continue;
+    const auto [list, changed] = holder(pay.OPI);
+    if (!list) continue;
+    // The payment still carries the payer key of the old file, which the invoice names.
+    const AssignedInvoice paid = FindAssignedInvoice(*list, pay);
+    if (paid.invoice >= 0) {
+      list->dog_v[static_cast<size_t>(paid.contract)].plata_v[static_cast<size_t>(paid.invoice)].ei = target.INN;
+      *changed = true;
+    }
+    if (pay.OPI == oldInn) pay.OPI = newInn;
+  }
+  for (const _DOG_REC& contract : old.dog_v)
+    for (const _PLATA_REC& invoice : contract.plata_v) {
+      if (invoice.bn_pp == 0) continue;
+      const auto [list, changed] = holder(invoice.ei);
+      if (!list) continue;
+      for (PaymentRecord& pay : list->fp_v)
+        if (pay.OD != 0 && pay.OPI == oldInn && IsAssignedContract(contract, pay) && IsPaidBy(invoice, pay)) {
+          pay.OPI = newInn;
+          *changed = true;
+        }
+    }
+}
+
+// The list's bytes in the change, over the file as read; false when it gives none (said).
+bool WriteContracts(SharedChange& change, const CString& path, _DOG_LIST& list, const FileStamp& read) {
+  std::string bytes;
+  if (!list.ContractsText(bytes)) return false;
+  change.Write(path, std::move(bytes), read);
+  return true;
+}
+
+bool WriteAssignedClients(SharedChange& change, AssignedClients& clients) {
+  for (auto& [key, client] : clients)
+    if (client.changed && !WriteContracts(change, ContractFilePath(CString(key.c_str())), client.list, client.read))
+      return false;
+  return true;
+}
+
 // The old INN's contracts and client payments join the new INN's contract file, read once
-// under its lock, and the old file, read under its own, is set aside, as one change made
-// only when every contract merged: otherwise nothing is written and every contract stays
-// in the old file.
+// under its lock, the old file, read under its own, is set aside, and the files of other
+// clients that share an assignment with it name the new key, as one change made only
+// when every contract merged: otherwise nothing is written and every contract stays in
+// the old file.
 void MergeContracts(const CString& oldInn, const CString& newInn, const SitesServices& services,
                     EnterpriseChangeReport& report) {
   const CString oldPath = ContractFilePath(oldInn), newPath = ContractFilePath(newInn);
@@ -103,9 +202,11 @@ void MergeContracts(const CString& oldInn, const CString& newInn, const SitesSer
   SharedChange change;
   _DOG_LIST old, target;
   FileStamp oldRead, targetRead;
+  AssignedClients clients;
   ContractNumberLock numbers;
   if (!ReadLockedContracts(change, oldPath, oldInn, old, oldRead) ||
-      !ReadLockedContracts(change, newPath, newInn, target, targetRead) || !numbers.Lock(LockHolderText()))
+      !ReadLockedContracts(change, newPath, newInn, target, targetRead) ||
+      !ReadAssignedClients(change, ClientsAssignedWith(old, oldInn, newInn), clients) || !numbers.Lock(LockHolderText()))
     return;
   for (const _DOG_REC& contract : old.dog_v) {
     RemoveFromIndex(contract);
@@ -118,11 +219,11 @@ void MergeContracts(const CString& oldInn, const CString& newInn, const SitesSer
       ++report.contractsFailed;
     }
   }
-  std::string bytes;
   if (report.contractsFailed == 0) {
+    const size_t firstMoved = target.fp_v.size();
     target.fp_v.insert(target.fp_v.end(), old.fp_v.begin(), old.fp_v.end());
-    if (target.ContractsText(bytes)) {
-      change.Write(newPath, std::move(bytes), targetRead);
+    RenameAssignments(old, firstMoved, oldInn, newInn, target, clients);
+    if (WriteContracts(change, newPath, target, targetRead) && WriteAssignedClients(change, clients)) {
       change.SetAside(oldPath, oldRead);
       report.contractFileSetAside = Made(change.Commit(services.now()));
     }

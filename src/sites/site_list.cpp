@@ -53,7 +53,7 @@ std::vector<_ID_NAME_ITEM> CollectKppChoices(const std::vector<EnterpriseData>& 
   }
   if (!payer) return entries;
   for (const PaymentRecord& payment : payer->payments) {
-    if (payment.YR != year || payment.OD == 1 || payment.K.IsEmpty()) continue;
+    if (payment.YR != year || payment.GivenAway() || payment.K.IsEmpty()) continue;
     source.Format("Пл.поручение № %ld (без начисления!)", static_cast<long>(payment.PN));
     offer(payment.K, source);
   }

@@ -141,7 +141,7 @@ void CDlg_PeriodParams::ImportAdvancePayments() {
     return;
   }
   const char* const kBadFormat =
-      "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками:\n\nПП №, От, Сумма, Год, "
+      "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками:\n\nПП №, От, Сумма, Год, "
       "Квартал, ОКТМО, КБК, КПП, ИНН, Назначение";
   if (read != SheetReadResult::kRead) {
     AfxMessageBox(kBadFormat);

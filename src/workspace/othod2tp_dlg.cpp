@@ -32,7 +32,7 @@ const bool templateRegistered = RegisterDialogTemplate(DialogTemplate{
     IDD_PAGE_WASTE_2TP, "", WS_CHILD, 0, 0, 686, 259, "MS Sans Serif", 8,
     {
         {IDC_2TP_COPY, "BUTTON", "копировать отходы", k2tpFlat, 27, 1, 75, 12},
-        {IDC_2TP_ORG_INFO, "BUTTON", "сведения о организации", k2tpFlat, 108, 1, 95, 12},
+        {IDC_2TP_ORG_INFO, "BUTTON", "сведения об организации", k2tpFlat, 108, 1, 95, 12},
         {IDC_2TP_XML, "BUTTON", "XML", k2tpFlat, 209, 1, 30, 12},
         {IDC_2TP_ADD, "BUTTON", "", k2tpPush, 0, 48, 24, 24},
         {IDC_2TP_DELETE, "BUTTON", "", k2tpPush, 0, 87, 24, 24},
@@ -70,7 +70,7 @@ const int k2tpFirstWrapped = 4;
 const int k2tpWidths[k2tpColumnCount] = {26, 170, 100, 26, 70, 70, 70, 70, 70, 70, 70,
                                       70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70};
 const int k2tpReadOnly[] = {k2tpColNumber, k2tpColName, k2tpColCode, k2tpColClass, k2tpColEnd};
-// What a locked period hides; "Сформировать" and "сведения о организации" stay.
+// What a locked period hides; "Сформировать" and "сведения об организации" stay.
 const int k2tpLockedButtons[] = {IDC_2TP_ADD, IDC_2TP_DELETE, IDC_2TP_COPY, IDC_2TP_SAVE, IDC_2TP_XML};
 
 bool Ask2tp(const CString& question) { return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; }

@@ -661,7 +661,7 @@ void COthodDlg::OnLoadXlsKsv() {
     return;
   }
   if (read != SheetReadResult::kRead || !IsWasteCalculationWorkbook(table)) {
-    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку H3: Не осуществляется "
+    AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку H3: Не осуществляется "
                   "вывоз на ОРО");
     return;
   }

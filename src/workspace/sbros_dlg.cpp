@@ -718,7 +718,7 @@ void CSbrosDlg::OnLoadXlsKsv() {
     return;
   }
   if (read != SheetReadResult::kRead || !IsDischargeCalculationWorkbook(table)) {
-    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: Установленные "
+    AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: Установленные "
                   "сбросы (тонн), ВРС");
     return;
   }

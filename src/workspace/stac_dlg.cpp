@@ -739,7 +739,7 @@ void CStacDlg::OnLoadXls() {
   }
   std::vector<StationaryEmissionRow> rows;
   if (read != SheetReadResult::kRead || !ReadStationaryPlainList(table, rows)) {
-    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
+    AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
     return;
   }
   SayIfClipped(table, kStationaryWorkbookLimits);
@@ -763,7 +763,7 @@ void CStacDlg::OnLoadXlsKsv() {
     return;
   }
   if (read != SheetReadResult::kRead || !IsStationaryCalculationWorkbook(table)) {
-    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: Установленные "
+    AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: Установленные "
                   "выбросы(тонн) ВРВ");
     return;
   }

@@ -10,6 +10,7 @@
 #include "payments/payer_list.h"
 #include "payments/selection/request_windows.h"
 #include "payments/windows/dlg_registry.h"
+#include "platform/sys/file_system.h"
 #include "sites/site_list.h"
 #include "workspace/workspace_host.h"
 

@@ -154,6 +154,14 @@ TEST(ParseDocNumberTest, WholeNumbersOnly) {
   for (const auto& c : cases) EXPECT_EQ(ParseDocNumber(c.text), c.number) << c.text;
 }
 
+// Past the highest issued; a kept number below 0 is none, and past the largest none is left.
+TEST(NextIssuedNumberTest, OnePastTheHighestKept) {
+  const struct {
+    int32_t highest, next;
+  } cases[] = {{0, 1}, {41, 42}, {-1, 1}, {INT32_MIN, 1}, {INT32_MAX - 1, INT32_MAX}, {INT32_MAX, 0}};
+  for (const auto& c : cases) EXPECT_EQ(NextIssuedNumber(c.highest), c.next) << c.highest;
+}
+
 TEST(NoticeInnTextTest, KeepsTheDigitsOfTheInn) {
   EXPECT_EQ(NoticeInnText("005200000001"), "ИНН 5200000001");
   EXPECT_EQ(NoticeInnText("012345678901"), "ИНН 012345678901");

@@ -56,24 +56,28 @@ TEST(FileUtils, WalksFoldersDepthFirst) {
   EXPECT_TRUE(fs::exists(root + "a.xml"));
 }
 
-// A link to a folder above is not walked (it would never end); a file link is a file;
-// folders deeper than the old 260-character paths are walked whole.
-TEST(FileUtils, WalkSkipsFolderLinksAndHasNoPathLimit) {
+// The walk stays in its folder: no link is taken (a folder link could lead above it, a
+// file link anywhere), nor a name that a path would read as leading out ("..\\x.xml" on a
+// disk where a name can hold a backslash); folders deeper than the old 260-character paths
+// are walked whole.
+TEST(FileUtils, WalkStaysInItsFolderAndHasNoPathLimit) {
   TempDir dir;
   WriteBytes(dir.file("a.xml"), "x");
   fs::create_directory_symlink(dir.path(), dir.file("loop"));
   fs::create_symlink(dir.file("a.xml"), dir.file("b.xml"));
+  fs::create_directories(dir.file("in/..\\..\\out"));
+  WriteBytes(dir.file("in/..\\..\\out/c.xml"), "x");
+  WriteBytes(dir.file("in/..\\a.xml"), "x");
   std::string deep = "d";
   while (dir.file(deep).size() < 300) deep += "/" + std::string(40, 'd');
   fs::create_directories(dir.file(deep));
   WriteBytes(dir.file(deep + "/c.xml"), "x");
   std::vector<CString> found;
   CollectFilesRecursive(dir.path().c_str(), found);
-  ASSERT_EQ(found.size(), 3u);
+  ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0], CString((dir.path() + "a.xml").c_str()));
-  EXPECT_EQ(found[1], CString((dir.path() + "b.xml").c_str()));
-  EXPECT_GT(found[2].GetLength(), 300);
-  EXPECT_EQ(found[2].Right(5), "c.xml");
+  EXPECT_GT(found[1].GetLength(), 300);
+  EXPECT_EQ(found[1].Right(5), "c.xml");
 }
 
 TEST(FileUtils, NumberedXmlNames) {

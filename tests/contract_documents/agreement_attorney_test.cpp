@@ -56,7 +56,7 @@ TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
       {"протокол", [&] { dog.PrintProtocol(0); }},
       {"акт с протоколом", [&] { dog.PrintActWithProtocol(0); }},
       {"договор", [&] { dog.PrintContract(); }},
-      {"доверенность", [&] { dog.PrintPowerOfAttorney(""); }},
+      {"доверенность", [&] { dog.PrintPowerOfAttorney(); }},
       {"доверенность ЭЦП", [&] { dog.PrintPowerOfAttorneyEcp(); }},
       {"соглашение", [&] { dog.PrintAddAgreement(); }},
   };
@@ -99,44 +99,58 @@ TEST_F(AgreementAttorneyTest, EveryDocumentLeavesOutAnEmptyRepresentative) {
   _PODRINFO = saved;
 }
 
-// A power of attorney names its attorney, the office, and the ordinary one leaves its
-// date to be written when it is signed: one without a date is void.
+// A power of attorney names its attorney, the office, and the ordinary one without a date
+// entered leaves a line to write it when it is signed: one without a date is void.
 TEST_F(AgreementAttorneyTest, PowersOfAttorneyNameTheAttorneyAndHoldADate) {
   _DOG_REC dog = Contract();
   dog.d = dog.ed = 1;
   const PodrInfo saved = _PODRINFO;
   _PODRINFO.ubp_name = "ООО Эколог";
-  const std::string ordinary = ShownForm(ShownOne([&] { dog.PrintPowerOfAttorney(""); })).BodyText();
-  EXPECT_NE(ordinary.find("ДОВЕРЕННОСТЬ\n\"___\" __________ 20__ г.\n"), std::string::npos) << ordinary;
+  const std::string path = ShownOne([&] { dog.PrintPowerOfAttorney(); });
+  EXPECT_EQ(FileName(path), "Доверенность 5260000001");
+  const std::string ordinary = ShownForm(path).BodyText();
+  EXPECT_NE(ordinary.find("ДОВЕРЕННОСТЬ\n____________\n"), std::string::npos) << ordinary;
   EXPECT_NE(ordinary.find("доверяет ООО Эколог (Исполнителю) представлять"), std::string::npos) << ordinary;
   const std::string ecp = ShownForm(ShownOne([&] { dog.PrintPowerOfAttorneyEcp(); })).BodyText();
   EXPECT_NE(ecp.find("уполномочивает ООО Эколог (Исполнителя) подписывать"), std::string::npos) << ecp;
   _PODRINFO = saved;
 }
 
-TEST_F(AgreementAttorneyTest, PowerOfAttorneyWithTheHeadNameOrTheContracts) {
+// The ordinary power of attorney is the contract's representative's, in the genitive
+// after "в лице" and in the nominative under the signature, with its number and date
+// printed and in its name.
+TEST_F(AgreementAttorneyTest, PowerOfAttorneyOfTheContractsRepresentativeWithItsNumberAndDate) {
   _DOG_REC dog = Contract();
   dog.org_name = "ООО \"Волга\"";
   dog.d = 1;
   dog.dn = "77";
   dog.dd = CTime(2020, 4, 6, 0, 0, 0);
-  for (const char* head : {"Петрова Петра Петровича", ""}) {
-    const std::string path = ShownOne([&] { dog.PrintPowerOfAttorney(head); });
-    EXPECT_EQ(FileName(path), "Доверенность 5260000001");
-    ShownForm form(path);
-    const std::string body = form.BodyText();
-    EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001) в лице Генерального "
-                        "директора " +
-                        std::string(*head ? head : "Иванова Ивана Ивановича") + ", действующего на основании Устава,"),
-              std::string::npos)
-        << body;
-    // The ordinary one keeps the name as the contract holds it; no number or date of its own.
-    EXPECT_NE(body.find("представлять интересы ООО \"Волга\" в"), std::string::npos) << body;
-    EXPECT_NE(body.find("Руководитель ____________________ Иванов Иван Иванович"), std::string::npos) << body;
-    EXPECT_EQ(body.find("77"), std::string::npos) << body;
-    EXPECT_EQ(body.find("апреля"), std::string::npos) << body;
-  }
+  const std::string path = ShownOne([&] { dog.PrintPowerOfAttorney(); });
+  EXPECT_EQ(FileName(path), "Доверенность 5260000001 № 77 от 06.04.2020");
+  ShownForm form(path);
+  const std::string body = form.BodyText();
+  EXPECT_NE(body.find("ДОВЕРЕННОСТЬ № 77\n\"06\" апреля 2020 г.\n"), std::string::npos) << body;
+  EXPECT_NE(body.find("Общество с ограниченной ответственностью \"Волга\" (ИНН 5260000001) в лице Генерального "
+                      "директора Иванова Ивана Ивановича, действующего на основании Устава,"),
+            std::string::npos)
+      << body;
+  EXPECT_NE(body.find("представлять интересы ООО \"Волга\" в"), std::string::npos) << body;
+  EXPECT_NE(body.find("Руководитель ____________________ Иванов Иван Иванович"), std::string::npos) << body;
   EXPECT_TRUE(messages.texts.empty());
+}
+
+// The contract names the one who signs it for the client, or leaves the clause out.
+TEST_F(AgreementAttorneyTest, TheContractNamesItsSignerOrLeavesTheClauseOut) {
+  _DOG_REC dog = Contract();
+  for (const char* signer : {"Иванов Иван Иванович", ""}) {
+    dog.org_ruk_name_ip = signer;
+    const std::string body = ShownForm(ShownOne([&] { dog.PrintContract(); })).BodyText();
+    EXPECT_EQ(body.find("Договор подписан от имени Заказчика:") != std::string::npos, *signer != 0) << body;
+    if (*signer) {
+      EXPECT_NE(body.find(std::string("Договор подписан от имени Заказчика: ") + signer), std::string::npos) << body;
+    }
+    EXPECT_EQ(body.find("###"), std::string::npos) << body;
+  }
 }
 
 TEST_F(AgreementAttorneyTest, ElectronicSignatureWithAndWithoutThePayerFile) {

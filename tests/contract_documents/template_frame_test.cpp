@@ -43,7 +43,7 @@ TEST_F(TemplateFrameTest, TemplateNamesOnlyInsideTheTemplateFolder) {
     const char* message;
   } cases[] = {
       {[&] { dog.PrintContract(); }, "Файл шаблона отсутствует!"},  // "..\x.dot"
-      {[&] { dog.PrintPowerOfAttorney(""); }, "Файл шаблона отсутствует!"},  // "../dov.dot"
+      {[&] { dog.PrintPowerOfAttorney(); }, "Файл шаблона отсутствует!"},  // "../dov.dot"
       {[&] { dog.PrintCashReceiptOrder(0); }, "Файл шаблона отсутствует!"},  // not in the folder
       {[&] { dog.PrintActWithProtocol(0); }, "Для выбранного типа договора не указано имя файла-шаблона"},
       {[&] { dog.PrintPowerOfAttorneyEcp(); }, "Для выбранного типа договора не указано имя файла-шаблона 1"},

@@ -72,7 +72,7 @@ TEST_F(BankStatementXlsTest, HeaderElsewhereLeavesAnEmptyList) {
     EXPECT_TRUE(statement.empty());
   }
   EXPECT_EQ(messages.texts, std::vector<std::string>(
-                                2, "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать ячейку U11 с названием \"Кредит\""));
+                                2, "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать ячейку U11 с названием \"Кредит\""));
   messages.texts.clear();
   g_result = SheetReadResult::kNoOffice;
   EXPECT_FALSE(Read());

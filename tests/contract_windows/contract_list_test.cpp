@@ -108,9 +108,9 @@ TEST_F(ContractListTest, RowsOfContractsAndTheirKinds) {
 // with the list view's margins on both sides of the cell.
 TEST_F(ContractListTest, NineDigitAmountsFitTheirColumns) {
   _DOG_REC dog = Contract(5, 1, Midnight(2024, 3, 1));
-  dog.s1 = 1234567.89;
+  dog.s1 = 123456789.12;
   _PLATA_REC doc = PayDoc(1, 1, Midnight(2024, 3, 2));
-  doc.sum = doc.sum_bn = 1234567.89;
+  doc.sum = doc.sum_bn = 123456789.12;
   doc.bn_pp = 1;
   doc.nom_pp = 77;
   doc.data_pp = Midnight(2024, 3, 5);
@@ -126,7 +126,7 @@ TEST_F(ContractListTest, NineDigitAmountsFitTheirColumns) {
       CDC dc;
       dc.SelectObject(list->GetFont());
       const CString amount = list->GetItemText(0, column);
-      EXPECT_EQ(amount, FormatMoney(1234567.89)) << id << " " << column;
+      EXPECT_EQ(amount, FormatMoney(123456789.12)) << id << " " << column;
       EXPECT_LE(dc.GetTextExtent(amount).cx + 12, list->GetColumnWidth(column)) << id << " " << column;
     }
   });

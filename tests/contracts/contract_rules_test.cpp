@@ -357,7 +357,11 @@ TEST_F(ContractRulesTest, ReleasingAPaymentWhoseInvoiceFileCannotBeWrittenKeepsI
   payer.INN = kPayer;
   payer.file = ContractFilePath(kPayer);
   payer.fp_v = {pay};
+  // The payer's list is held, as the window that releases the payment holds it.
+  FileLock payerLock;
+  ASSERT_TRUE(payerLock.Lock(payer.file, "Иванов"));
   EXPECT_FALSE(ReleaseAssignment(payer.fp_v[0], payer, "Иванов"));
+  payerLock.Unlock();
   EXPECT_EQ(messages.texts.back(), "Файл договоров не сохранен: " + client.file.str());
   EXPECT_EQ(payer.fp_v[0].OD, 2);
   EXPECT_EQ(payer.fp_v[0].OPI, kClient);

@@ -170,6 +170,51 @@ TEST_F(DogIndexTest, TypedNumbersClashOnlyWithinTheirKeys) {
   EXPECT_EQ(dog_index.CheckInvoiceNumber(41, 1, 2021), 41);
 }
 
+// A typed number that only a contract file which does not read holds is not issued
+// again: while a file does not read, every typed number up to the highest of its series
+// is refused, naming that file; one above it is free. Once the file reads, the number
+// clashes with its holder as usual.
+TEST_F(DogIndexTest, ATypedNumberAFileThatDoesNotReadMayHoldIsRefusedNamingIt) {
+  SaveBase();
+  _DOG_REC typed = Contract(5, 1, 1, 2020);  // below 7 of the first client's, in one series
+  typed.plata_v = {PayDoc(true, 10, 2021, 30, 2020)};
+  Save(kSecond, {typed});
+  const std::string path = ContractFolder() + kSecond + "_dog.xml";
+  const std::string whole = ReadBytes(path);
+  WriteBytes(path, whole.substr(0, whole.size() / 2));
+  dog_index.ReindexContracts(true);
+  ASSERT_EQ(dog_index.unread_files, std::vector<CString>{CString(kSecond) + "_dog.xml"});
+  CString holder;
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 5, &holder), kNumberInUnreadFile);
+  EXPECT_EQ(holder, CString(kSecond) + "_dog.xml");
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 7, nullptr), -1);
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 8, nullptr), 8);
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 0, nullptr), 8);
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2022, 1, nullptr), 1) << "a series without numbers";
+  EXPECT_EQ(dog_index.CheckCashReceiptNumber(10, 1, 2021), kNumberInUnreadFile);
+  EXPECT_EQ(dog_index.CheckCashReceiptNumber(13, 1, 2021), 13);
+  EXPECT_EQ(dog_index.CheckInvoiceNumber(30, 1, 2020), kNumberInUnreadFile);
+  const std::string refusal = "Номер не выдан: не прочитан файл договоров " + ShownPath(path.c_str()).str();
+  CString said;
+  ContractKey request{5, 1, 1, 1, 2020, kFirst};
+  EXPECT_EQ(dog_index.IssueContractNumber(request, &said), -1);
+  EXPECT_EQ(said, refusal);
+  NumberKey receipt{10, 2021, 3, 1, 1, 2020};
+  EXPECT_EQ(dog_index.IssueCashReceiptNumber(receipt, &said), -1);
+  EXPECT_EQ(said, refusal);
+  NumberKey invoice{30, 2020, 3, 1, 1, 2020};
+  EXPECT_EQ(dog_index.IssueInvoiceNumber(invoice, &said), -1);
+  EXPECT_EQ(said, refusal);
+  EXPECT_EQ(dog_index.dog_v.size(), 4u) << "nothing refused enters the index";
+
+  WriteBytes(path, whole);
+  dog_index.ReindexContracts(true);
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 5, &holder), -1);
+  EXPECT_EQ(holder, kSecond);
+  EXPECT_EQ(dog_index.CheckContractNumber(1, 1, 2020, 6, nullptr), 6);
+  EXPECT_EQ(dog_index.CheckCashReceiptNumber(11, 1, 2021), 11);
+}
+
 TEST_F(DogIndexTest, IssuedNumbersEnterTheIndexAndTakenOnesAreRefused) {
   SaveBase();
   CString refusal;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "contracts/tasks/task_type.h"
 #include "contracts_test_base.h"
 
@@ -18,7 +20,7 @@ class TaskTypes : public ContractsTest {
 }  // namespace
 
 // Only folders of seven digits, "_" and four digits, both above 0, with a readable
-// TASK are listed; the folder's number wins over the file's; a date that is not of the
+// TASK are listed, and no link to a folder; the folder's number wins over the file's; a date that is not of the
 // strict form reads as 0 and sorts last.
 TEST_F(TaskTypes, ListsTheReadableFoldersByCreationDate) {
   const std::string task = TaskFolder();
@@ -31,6 +33,9 @@ TEST_F(TaskTypes, ListsTheReadableFoldersByCreationDate) {
   WriteBytes(task + "0000008_2024/task.xml", "<OTHER/>");
   WriteBytes(task + "0000007_2024/readme.txt", "no task");
   WriteBytes(task + "0000006_2024", "a file of twelve characters");
+  // A link to a folder outside the tree, whose task files would be read and written there.
+  WriteBytes(program.file("outside/task.xml"), TaskXml("4", "outside", "01.01.2020"));
+  std::filesystem::create_directory_symlink(program.file("outside"), task + "0000004_2024");
 
   std::vector<TaskType> types(1);
   LoadTaskTypes(types);

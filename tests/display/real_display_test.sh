@@ -2,7 +2,8 @@
 # The program on a real X display (Xvfb), driven from the keyboard with xdotool: the
 # login by Enter in the password field, the sites window and the contract list, and
 # message boxes over them answered with Enter and then with Escape, which must answer
-# the box and leave the window behind it open with the keyboard; the consultancy's
+# the box (a box of "Да" and "Нет" ignores it and is answered from its button) and leave
+# the window behind it open with the keyboard; the consultancy's
 # binding of a payment to an invoice typed; and the key sweep's short form (screens --keys). Skips (exit 77) when
 # no X server can start.
 # Usage: real_display_test.sh <program folder of the built program>
@@ -200,14 +201,20 @@ focused "$contracts" || fail "the contract list did not take the keyboard"
 # "Удалить" on the demonstration contract, which belongs to another subdivision, first
 # asks whether to go on; its OK is the list's default, so an Enter that reached the list
 # would close it. Enter answers "Да": the refusal (the contract has payments) follows,
-# answered with Enter too. Escape answers "Нет": nothing follows. Each time the keyboard
-# goes back to "Удалить", so Space presses it again.
+# answered with Enter too. Escape leaves the question of "Да" and "Нет" for a button:
+# Tab to "Нет" and Space answer it, and nothing follows. Each time the keyboard goes back
+# to "Удалить", so Space presses it again.
 key Tab Tab Tab
 for answer in Return Escape; do
   key space
   box=$(window '^Vorun$') || fail "no question over the contract list"
   focused "$box" || fail "the question did not take the keyboard"
   key "$answer"
+  if [ "$answer" = Escape ]; then
+    sleep 0.3
+    window '^Vorun$' >/dev/null || fail "Escape answered the question of \"Да\" and \"Нет\""
+    key Tab space
+  fi
   closed "$box" || fail "$answer did not answer the question"
   if [ "$answer" = Return ]; then
     refusal=$(window '^Vorun$') || fail "Enter in the question was not taken as \"Да\""
@@ -335,12 +342,15 @@ focused "$main" || fail "the keyboard did not go back to the main window after t
 
 # The grid lets the keyboard go: from its row Ctrl+Shift+Tab goes to "Сохранить", and three
 # Shift+Tabs back (past the inventory and the operations) reach "−", whose Space asks to
-# delete the row; Escape answers "Нет".
+# delete the row; Escape leaves the question, Tab to "Нет" and Space answer it.
 key ctrl+shift+Tab shift+Tab shift+Tab shift+Tab space
 question=$(window_within 3 '^Vorun$') || fail "Tab did not reach \"−\" from the stationary grid (no question)"
 focused "$question" || fail "the delete question did not take the keyboard"
 key Escape
-closed "$question" || fail "Escape did not answer the delete question"
+sleep 0.3
+window '^Vorun$' >/dev/null || fail "Escape answered the delete question"
+key Tab space
+closed "$question" || fail "\"Нет\" did not answer the delete question"
 focused "$main" || fail "the keyboard did not go back to the main window after the delete question"
 
 # Twice Ctrl+PageUp back to the periods page, where the focus is again on "Добавить":

@@ -501,3 +501,108 @@ TEST(ArchIndex, AGroupMadeElsewhereWhileTheLockWaitedIsFoundUnderIt) {
   close(held[0]);
   close(held[1]);
 }
+
+// A group's removal, made now or completed by the next reading after a kill cut it short,
+// removes only the bare file names of the group's folder, never through a link: a file and
+// a folder whose names read as a way out of the tree stay, and so does a link's target.
+// What stays is said (the reading says it once), and the folder goes once it is emptied.
+TEST(ArchIndex, AGroupRemovalRemovesNothingOutsideItsFolder) {
+  for (const bool cutShort : {false, true}) {
+    SCOPED_TRACE(cutShort);
+    ArchiveFolder folder;
+    MessageRecorder messages;
+    const std::string outside = folder.dir.file("outside/");
+    WriteBytes(outside + "victim.txt", "victim");
+    WriteBytes(outside + "folder/keep.txt", "keep");
+    C_ARCH a;
+    a._load(kOrg, 1);
+    C_ARCH_GROUP g;
+    ASSERT_EQ(a.add_GROUP(g), 0);
+    WriteBytes(folder.dir.file("1.txt"), "1");
+    C_ARCH_DOC d;
+    d._D_SRC_PATH = folder.dir.file("1.txt").c_str();
+    ASSERT_TRUE(a._GROUP_v[0].add_DOC(d, false, true));
+    const std::string group = NativePath(g._G_FOLDER);
+    const char* planted[] = {"..\\..\\..\\outside\\victim.txt", "..\\..\\..\\outside\\folder"};
+    WriteBytes(group + planted[0], "planted");
+    ASSERT_EQ(mkdir((group + planted[1]).c_str(), 0777), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (group + "link").c_str()), 0);
+    if (cutShort) {
+      ASSERT_EQ(rename((group + "index_group.xml").c_str(), (group + "index_group.deleted").c_str()), 0);
+      C_ARCH back;
+      ASSERT_TRUE(back._load(kOrg, 1));
+      EXPECT_TRUE(back._GROUP_v.empty());
+      ASSERT_TRUE(back._load(kOrg, 1));
+    } else {
+      EXPECT_TRUE(a.del_GROUP(0));
+      EXPECT_TRUE(a._GROUP_v.empty());
+    }
+    EXPECT_EQ(ReadBytes(outside + "victim.txt"), "victim");
+    EXPECT_EQ(ReadBytes(outside + "folder/keep.txt"), "keep");
+    struct stat st;
+    EXPECT_NE(lstat((group + d._D_FILE.str()).c_str(), &st), 0) << "the document goes";
+    EXPECT_NE(lstat((group + "link").c_str(), &st), 0) << "the link itself goes";
+    EXPECT_EQ(ReadBytes(group + planted[0]), "planted");
+    ASSERT_EQ(messages.texts.size(), 1u) << ::testing::PrintToString(messages.texts);
+    EXPECT_EQ(messages.texts[0], "Папка документов группы удалена не вся:\n" + ShownPath(CString(g._G_FOLDER).TrimRight('\\')).str() +
+                                     "\n\nВ ней остались файлы с недопустимыми именами, их нужно удалить вручную:\n" +
+                                     planted[1] + "\n" + planted[0]);
+
+    ASSERT_EQ(unlink((group + planted[0]).c_str()), 0);
+    ASSERT_EQ(rmdir((group + planted[1]).c_str()), 0);
+    C_ARCH again;
+    ASSERT_TRUE(again._load(kOrg, 1));
+    EXPECT_FALSE(DirectoryExists(g._G_FOLDER)) << "the next reading removes the emptied folder";
+    EXPECT_EQ(messages.texts.size(), 1u);
+  }
+}
+
+// A set-aside group index is taken for a removal cut short only in a group folder: a
+// direct subfolder of the organisation folder named as groups are. One in the
+// organisation's own folder, deeper down or in a folder named otherwise removes nothing.
+TEST(ArchIndex, AStraySetAsideIndexRemovesNoOtherFolder) {
+  ArchiveFolder folder(true);
+  MessageRecorder messages;
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  const size_t groups = a._GROUP_v.size();
+  ASSERT_GT(groups, 0u);
+  const std::string org = folder.archive() + kOrg + "/";
+  const std::string sub = NativePath(a._GROUP_v[0]._G_FOLDER) + "sub/";
+  for (const std::string& place : {org, sub, org + "notes/", org + "1_x/", org + "_1/"}) {
+    WriteBytes(place + "index_group.deleted", "stray");
+    WriteBytes(place + "keep.txt", "keep");
+  }
+  C_ARCH back;
+  ASSERT_TRUE(back._load(kOrg, 1));
+  EXPECT_EQ(back._GROUP_v.size(), groups);
+  for (const std::string& place : {org, sub, org + "notes/", org + "1_x/", org + "_1/"})
+    EXPECT_EQ(ReadBytes(place + "keep.txt"), "keep") << place;
+  EXPECT_TRUE(FileExists((org + "index_arh.xml").c_str()));
+  EXPECT_TRUE(messages.texts.empty()) << ::testing::PrintToString(messages.texts);
+}
+
+// A kept number below 0 in a damaged or hand-made index is no number: the first group and
+// the first document are numbered 1.
+TEST(ArchIndex, ANegativeKeptNumberIsNoNumber) {
+  ArchiveFolder folder;
+  MessageRecorder messages;
+  const std::string org = folder.archive() + kOrg + "/";
+  WriteBytes(org + "index_arh.xml", std::string("<ARCHD INN=\"") + kOrg + "\" LG=\"-1\" />");
+  C_ARCH a;
+  ASSERT_TRUE(a._load(kOrg, 1));
+  C_ARCH_GROUP g;
+  ASSERT_EQ(a.add_GROUP(g), 0);
+  EXPECT_EQ(g._G_ID, 1);
+  const std::string index = NativePath(g._G_FOLDER) + "index_group.xml";
+  std::string text = ReadBytes(index);
+  text.insert(text.find("<GROUP ") + 7, "LD=\"-1\" ");
+  WriteBytes(index, text);
+  ASSERT_TRUE(a._load(kOrg, 1));
+  WriteBytes(folder.dir.file("1.txt"), "1");
+  C_ARCH_DOC d;
+  d._D_SRC_PATH = folder.dir.file("1.txt").c_str();
+  ASSERT_TRUE(a._GROUP_v[0].add_DOC(d, false, true));
+  EXPECT_EQ(d._D_ID, 1);
+  EXPECT_TRUE(messages.texts.empty()) << ::testing::PrintToString(messages.texts);
+}

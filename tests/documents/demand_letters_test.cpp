@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include <pugixml.hpp>
+
 #include "common/number_format.h"
 #include "documents/settlement/debt_letter.h"
 #include "documents/settlement/demand_letters.h"
@@ -46,10 +50,12 @@ TEST_F(DemandTest, LetterCountsEveryDebtItLists) {
     PrintDebtLetter(doc);
     ShownForm shown(Shown());
     const std::string total = Money(c.debt);
-    // The mobile sources have no column, yet count in the row's and the letter's totals.
-    EXPECT_EQ(RowTexts(shown, 1, 6),
-              (std::vector<std::string>{"ОКТМО |Стационарные|Сбросы|Отходы|ТКО|Итого", "1|2|3|4|5|6",
-                                        "22701000|||||" + total, "Общий итог|||||" + total}));
+    // The mobile sources have no column, yet count in the row's and the letter's totals;
+    // a code that owes nothing has no row.
+    std::vector<std::string> rows{"ОКТМО |Стационарные|Сбросы|Отходы|ТКО|Итого", "1|2|3|4|5|6"};
+    if (c.debt > 0) rows.push_back("22701000|||||" + total);
+    rows.push_back("Общий итог|||||" + total);
+    EXPECT_EQ(RowTexts(shown, 1, 6), rows);
     const std::string text = shown.BodyText();
     if (c.debt > 0) {
       EXPECT_NE(text.find("за ООО Ромашка числится задолженность на общую сумму " + Money(70) + " рублей, в том числе:"),
@@ -72,11 +78,13 @@ TEST_F(DemandTest, LetterColumnsAndNoDebtBelowHalfAKopeck) {
     double mobilePaid, wastePaid, tkoPaid;
     std::string row, sentence;
   } cases[] = {
-      // Waste and municipal solid waste share column 5 as one sum.
-      {50, 30, 20, "22701000||" + Money(70) + "||" + Money(-50) + "|" + Money(20),
-       "числится задолженность на общую сумму " + Money(20) + " рублей, в том числе:"},
-      // 0.30 owed against 0.10 and 0.20 overpaid leave a total that is no debt.
-      {119.7, 0.1, 0.2, "22701000||" + Money(0.3) + "||" + Money(-0.3) + "|" + Money(0), "задолженность отсутствует."}};
+      // An overpayment of one code (waste, municipal solid waste) pays no debt of another.
+      {50, 30, 20, "22701000||" + Money(70) + "|||" + Money(70),
+       "числится задолженность на общую сумму " + Money(70) + " рублей, в том числе:"},
+      {119.7, 0.1, 0.2, "22701000||" + Money(0.3) + "|||" + Money(0.3),
+       "числится задолженность на общую сумму " + Money(0.3) + " рублей, в том числе:"},
+      // Below a kopeck no debt and no row.
+      {119.996, 0, 0, "Всего|||||" + Money(0), "задолженность отсутствует."}};
   for (const Case& c : cases) {
     g_shownForms.clear();
     SetUpPayer({Payment(kMobile, c.mobilePaid, 2019, 1), Payment(kWasteKbk, c.wastePaid, 2019, 1),
@@ -196,6 +204,67 @@ TEST_F(DemandTest, BatchDemandIsSavedAndNeverShown) {
   PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 5, false);
   EXPECT_EQ(messages_.texts, std::vector<std::string>{"Тип требования не определен!"});
   EXPECT_TRUE(g_shownForms.empty());
+}
+
+// Every paper of one document owes one total, the sum of its own lines: the debts by code
+// and OKTMO the files leave. A part of the payment re-coded to another OKTMO overpays
+// there and pays nothing here; a part given to another payer and a refund pay nothing.
+TEST_F(DemandTest, EveryPaperOwesTheDebtsItLists) {
+  PaymentRecord order = Payment(kMobile, 100, 2019, 1);
+  order.ID = "P1";
+  order.DS = 60;
+  PaymentRecord elsewhere = Payment(kMobile, 40, 2019, 1, "22702000001");
+  elsewhere.ID = "P2";
+  elsewhere.PID = "P1";
+  elsewhere.DS = 10;
+  PaymentRecord given = Payment(kMobile, 10, 2019, 1, "22702000001");
+  given.PID = "P2";
+  given.OD = 1;
+  given.OPI = "005200000002";
+  PaymentRecord refund = Payment(kMobile, 0, 2019, 1);
+  refund.U = 4;
+  refund.DS = 5;
+  SetUpPayer({order, elsewhere, given, refund});
+  // The debt of each OKTMO from the payer file: the charge of 120.00 less what its
+  // records hold there.
+  pugi::xml_document file;
+  ASSERT_TRUE(file.load_file(NativePath(program_.file("base/FactPl/" + std::string(kPayerKey) + "_fpl.xml").c_str()).c_str()));
+  std::map<std::string, double> balance{{"22701000", 120}};
+  for (pugi::xml_node e : file.child("FP").children("E"))
+    if (e.attribute("OD").as_int() != 1)
+      balance[std::string(e.attribute("M").value()).substr(0, 8)] -= e.attribute("DP").as_double() - e.attribute("DS").as_double();
+  double owed = 0;
+  for (const auto& [oktmo, left] : balance) owed += left >= 0.01 ? left : 0;
+  EXPECT_DOUBLE_EQ(owed, 120 - 40 + 5);
+  EXPECT_DOUBLE_EQ(balance.at("22702000"), -30);
+
+  const std::string total = Money(owed);
+  EnterprisePaymentData doc = Collected();
+  PrintDemand(doc, _template_patch + "rpn_t4.dot", "", 1, false);
+  {
+    ShownForm letter(Shown());
+    EXPECT_EQ(RowTexts(letter, 1, 6), (std::vector<std::string>{"ОКТМО |Стационарные|Передвижные|Сбросы|Отходы и ТКО|Итого",
+                                                                 "1|2|3|4|5|6", "22701000||" + total + "|||" + total,
+                                                                 "Всего|||||" + total}));
+    EXPECT_NE(letter.BodyText().find("Итого к уплате " + total + " руб."), std::string::npos) << letter.BodyText();
+    // No telephone of the executor is set: no ", тел." without one.
+    EXPECT_NE(letter.BodyText().find("Исполнитель: Иванова\n"), std::string::npos) << letter.BodyText();
+  }
+  g_shownForms.clear();
+  PrintDemand(doc, _template_patch + "rpn_t41.dot", "", 2, false);
+  {
+    ShownForm itemised(Shown());
+    EXPECT_EQ(RowTexts(itemised, 1, 5).back(), "|Итого|" + total + "||");
+    EXPECT_NE(itemised.BodyText().find("Всего к уплате " + total + " руб."), std::string::npos);
+  }
+  g_shownForms.clear();
+  PrintDebtLetter(doc);
+  ShownForm claim(Shown());
+  EXPECT_EQ(RowTexts(claim, 1, 6).back(), "Общий итог|||||" + total);
+  const std::string text = claim.BodyText();
+  EXPECT_NE(text.find("числится задолженность на общую сумму " + total + " рублей"), std::string::npos) << text;
+  EXPECT_NE(text.find("по ОКТМО 22701000 на сумму " + total + " рублей."), std::string::npos) << text;
+  EXPECT_EQ(text.find("22702000"), std::string::npos) << text;
 }
 
 }  // namespace

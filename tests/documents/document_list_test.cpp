@@ -390,6 +390,22 @@ TEST_F(DocumentListTest, OwnFileNamesAndRetiring) {
     EXPECT_TRUE(std::filesystem::exists(folder + "claim.doc_" + std::to_string(t) + "/x"));
 }
 
+// A document's own file is read only as a file of its folder: a link named so is none, and
+// nothing outside is read for it.
+TEST_F(DocumentListTest, AnOwnFileThatIsALinkIsNone) {
+  EnterprisePaymentData r;
+  r.key = kPayerKey;
+  r.F = "claim.doc";
+  const std::string folder = program_.file("base/Ext/" + std::string(kPayerKey) + "/");
+  WriteBytes(program_.file("outside.doc"), "outside");
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_symlink(program_.file("outside.doc"), folder + "claim.doc");
+  EXPECT_TRUE(r.OwnFileNow().path.IsEmpty());
+  std::filesystem::remove(folder + "claim.doc");
+  WriteBytes(folder + "claim.doc", "own");
+  EXPECT_EQ(r.OwnFileNow().size, 3u);
+}
+
 TEST_F(DocumentListTest, TypesAndTheirKinds) {
   WriteBytes(program_.file("base/sprav/doctype.xml"),
              "<SPRAV><DOCT><TAB T=\"21\" G=\"3\" N=\"Акт\" F=\"rpn_t21.dot\"><E i=\"1\" ni=\"x\" /></TAB>"

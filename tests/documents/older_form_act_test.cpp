@@ -94,6 +94,25 @@ TEST_F(OlderActTest, LevelsAndShortForm) {
   }
 }
 
+// A payment of a municipality whose head's code does not end in zeros stands with the
+// charges of its municipality, which the settlement keys by the formation's eight digits:
+// each OKTMO is one line of the quarter and of the detail.
+TEST_F(OlderActTest, EachOktmoIsOneLine) {
+  SaveSite(1, "22702000001", {Period(2019, 1)});
+  PaymentRecord mobile = Payment(kMobile, 100, 2019, 1, "22702000001");
+  mobile.PN = 11;
+  SavePayer({mobile});
+  EnterprisePaymentData doc = Document(2019, 1, 2019, 1);
+  doc.LEV = 2;
+  doc.DET_OB = 1;
+  const std::vector<std::string> rows = Act(doc);
+  std::vector<std::string> oktmo;
+  for (const std::string& row : rows)
+    if (row.find("ОКТМО") != std::string::npos) oktmo.push_back(row.substr(row.find('|') + 1));
+  EXPECT_EQ(oktmo, (std::vector<std::string>{"Сальдо: ОКТМО 22702000|" + Money(20) + "|" + Money(0),
+                                             "ОКТМО 22702000|" + Money(120) + "|" + Money(100)}));
+}
+
 TEST_F(OlderActTest, KopeckGroupHasOnlyItsBreakdownLine) {
   SaveSite(1, "22701000000", {});
   SavePayer({Payment("04811201030016000120", 0.009, 2019, 1)});
@@ -125,6 +144,10 @@ TEST_F(OlderActTest, DebtParagraphsAboveAKopeck) {
     const bool owed = debt > 0.01;
     EXPECT_EQ(text.find("числится задолженность в размере " + Money(debt)) != std::string::npos, owed) << text;
     EXPECT_EQ(text.find("в 30-ти дневный срок") != std::string::npos, owed);
+    // The office in the genitive is no subject of the sentence.
+    EXPECT_EQ(text.find("без исполнения, со стороны Тестового управления будут приняты все") != std::string::npos, owed)
+        << text;
+    EXPECT_EQ(text.find("предпримет"), std::string::npos) << text;
     EXPECT_EQ(text.find("задолженность отсутствует.") != std::string::npos, !owed);
     EXPECT_NE(text.find("По данным Тестового управления, по состоянию на  20.01.2022 за ООО Ромашка"),
               std::string::npos);

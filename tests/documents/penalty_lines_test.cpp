@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "documents/settlement/enterprise_payment_data.h"
 #include "settlement/settlement_fixture.h"
 
@@ -148,4 +150,60 @@ TEST_F(PenaltyLinesTest, SmallBusinessAdvancesBearNoPenalty) {
   Run(Day(1, 1, 2021), Day(31, 12, 2021));
   EXPECT_EQ(doc_.penalty_rows[0].rows.size(), 5u);
   EXPECT_DOUBLE_EQ(doc_.arrears_total, 19000);
+}
+
+// Every payment for the accruals due in the period is credited on its date, one whose
+// quarter has no line of its own too (a year without advances is paid by its year line);
+// a part given to another payer is the other's. The arrears are the accruals less what
+// the records of the payer file for those years hold.
+TEST_F(PenaltyLinesTest, EveryPaymentForTheAccrualsIsCreditedWhereItWent) {
+  Declared(2023, 10000);  // no advances in 2023: its year line alone, due on 1 March 2024
+  Basis(2024, 8000);
+  Declared(2024, 9000);
+  std::vector<PaymentRecord>& payments = doc_.settlement.org.payments;
+  Paid(1100, 2023, 3, Day(20, 10, 2023));
+  Paid(500, 2022, 4, Day(20, 1, 2023));  // for a year that accrues nothing in the period
+  // 2100 split as the registry splits: 800 off it, and 100 off that part, given away.
+  Paid(2100, 2024, 1, Day(19, 4, 2024));
+  payments.back().ID = "A1";
+  payments.back().DS = 800;
+  Paid(800, 2024, 1, Day(19, 4, 2024));
+  payments.back().ID = "A2";
+  payments.back().PID = "A1";
+  payments.back().DS = 100;
+  Paid(100, 2024, 1, Day(19, 4, 2024));
+  payments.back().PID = "A2";
+  payments.back().OD = 1;
+  payments.back().OPI = "005200000002";
+  Paid(0, 2024, 2, Day(1, 8, 2024));  // a refund of 300
+  payments.back().U = 4;
+  payments.back().DS = 300;
+  C_org& payer = doc_.settlement.org;
+  payer.INN = kPayerKey;
+  ASSERT_TRUE(payer.Save());
+  payer = C_org();
+  ASSERT_TRUE(payer.Load(kPayerKey));
+
+  pugi::xml_document file;
+  ASSERT_TRUE(file.load_file(NativePath(payer.GetFileName()).c_str()));
+  double credited = 0;
+  size_t lines = 0;
+  for (pugi::xml_node e : file.child("FP").children("E")) {
+    const int year = e.attribute("YR").as_int();
+    if (e.attribute("OD").as_int() == 1 || year < 2023 || year > 2024) continue;
+    credited += e.attribute("DP").as_double() - e.attribute("DS").as_double();
+    ++lines;
+  }
+  EXPECT_DOUBLE_EQ(credited, 1100 + 1300 + 700 - 300);
+  Run(Day(1, 1, 2023), Day(31, 12, 2026));
+  double accrued = 0;
+  for (const _HIST_ITEM& line : doc_.debit_lines) accrued += line.amount;
+  EXPECT_DOUBLE_EQ(accrued, 10000 + 8000 * 0.75 + 3000);
+  EXPECT_EQ(doc_.credit_lines.size(), lines);
+  double paid = 0;
+  for (const _HIST_ITEM& line : doc_.credit_lines) paid += line.amount;
+  EXPECT_DOUBLE_EQ(paid, credited);
+  ASSERT_EQ(doc_.penalty_rows.size(), 1u);
+  EXPECT_DOUBLE_EQ(doc_.penalty_rows[0].final_balance, accrued - credited);
+  EXPECT_DOUBLE_EQ(doc_.arrears_total, accrued - credited);
 }

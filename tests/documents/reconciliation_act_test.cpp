@@ -11,6 +11,7 @@
 #include "documents/settlement_writers_test.h"
 #include "platform/sys/file_system.h"
 #include "platform/text/cp1251.h"
+#include "refbooks/podr_info.h"
 
 namespace {
 
@@ -90,6 +91,36 @@ TEST_F(ActTest, DetailedSectionOfOneKind) {
   EXPECT_NE(text.find(std::string("КБК ") + kMobile + "\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("ОКТМО:"), std::string::npos) << text;
   EXPECT_EQ(text.find("КПП:"), std::string::npos) << text;
+}
+
+// The payer's person signs the act when the document names one, and the executor's
+// telephone follows his name when the subdivision has one; else each clause goes.
+TEST_F(ActTest, ThePayersPersonAndTheExecutorsTelephoneAreNamedOrLeftOut) {
+  SetUpPayer();
+  const struct {
+    const char *person, *position, *printed, *phone, *executor;
+  } cases[] = {{"Петров П.П.", "эколог", "От плательщика: Петров П.П., эколог\n", "", "Иванова\n"},
+               {"Петров П.П.", "", "От плательщика: Петров П.П.\n", "8 (831) 000-00-00", "Иванова, 8 (831) 000-00-00\n"},
+               {"", "эколог", nullptr, "", "Иванова\n"}};
+  const PodrInfo saved = _PODRINFO;
+  for (const auto& c : cases) {
+    g_shownForms.clear();
+    _PODRINFO.ubp_isp_tel = c.phone;
+    EnterprisePaymentData doc = ActDocument();
+    doc.OFL = c.person;
+    doc.OFP = c.position;
+    MakeReconciliationAct(doc, _template_patch + "rpn_t21.dot", "", false);
+    const std::string text = ShownForm(Shown()).BodyText();
+    if (c.printed) {
+      EXPECT_NE(text.find(c.printed), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text.find("От плательщика"), std::string::npos) << text;
+    }
+    EXPECT_NE(text.find(std::string("От администратора: ") + c.executor), std::string::npos) << text;
+    const std::string closing = *c.phone ? std::string("Исполнитель: Иванова, тел. ") + c.phone : "Исполнитель: Иванова\n";
+    EXPECT_NE(text.find(closing), std::string::npos) << text;
+  }
+  _PODRINFO = saved;
 }
 
 TEST_F(ActTest, SectionHeadNamesTheOktmoTheDocumentHolds) {

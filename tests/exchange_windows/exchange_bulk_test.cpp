@@ -386,8 +386,8 @@ TEST_F(Workbooks, WrongHeadersRefuseBothWorkbooks) {
   EXPECT_TRUE(keys.empty());
   EXPECT_TRUE(payers.empty());
   ASSERT_EQ(boxes.texts.size(), 2u);
-  EXPECT_EQ(boxes.texts[0].rfind("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nДолжна быть первая колонка", 0), 0u);
-  EXPECT_EQ(boxes.texts[1].rfind("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать", 0), 0u);
+  EXPECT_EQ(boxes.texts[0].rfind("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nДолжна быть первая колонка", 0), 0u);
+  EXPECT_EQ(boxes.texts[1].rfind("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать", 0), 0u);
 }
 
 TEST_F(Workbooks, RegisterEndsAtTheFirstShortInn) {

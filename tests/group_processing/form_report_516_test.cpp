@@ -297,7 +297,7 @@ TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {
   boxes.texts.clear();
   boxes.answers = {IDYES};
   EXPECT_TRUE(Run(MakeForm({{"D5", "ИНН "}, {"D8", kInnA}}), 2024, 1, 2024, 1).empty());
-  EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ ячейке D5 должна быть строка \"ИНН\"");
+  EXPECT_EQ(boxes.texts.back(), "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ ячейке D5 должна быть строка \"ИНН\"");
   EXPECT_TRUE(g_shown.empty());
 
   // A file that is no workbook: said so, nothing shown.
@@ -315,7 +315,7 @@ TEST_F(FormReport, RowsWithoutInnBadInnsAndRefusals) {
   boxes.texts.clear();
   boxes.answers = {IDYES};
   EXPECT_TRUE(Run(SheetlessBook(), 2024, 1, 2024, 1).empty());
-  EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ книге нет ни одного листа.");
+  EXPECT_EQ(boxes.texts.back(), "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nВ книге нет ни одного листа.");
   EXPECT_TRUE(g_shown.empty());
 
   // The whole year as the first quarter lists no period: nothing asked or started.

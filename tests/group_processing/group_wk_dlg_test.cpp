@@ -259,7 +259,7 @@ TEST_F(GroupWindow, InnListFromAWorkbook) {
     driver.AnswerNextFileDialog(CString("list.xls"));
     D::Click(&w, IDC_GW_INN_LIST);
     ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0], "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nДолжна быть первая колонка с заголовком \"ИНН\"");
+    EXPECT_EQ(boxes.texts[0], "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nДолжна быть первая колонка с заголовком \"ИНН\"");
     EXPECT_EQ(w.m_InnList.GetCheck(), BST_UNCHECKED);
     EXPECT_TRUE(w.inn_v.empty());
     driver.AnswerNextFileDialog(std::nullopt);

@@ -267,6 +267,24 @@ TEST_F(EgrulImportTest, SubjectMarkerAndTheCategoryOfOtherRecords) {
   EXPECT_EQ(stored.PS, 2);
 }
 
+// A file of the folder that is no XML document is named and passed over, the others
+// read; an XML file of another layout is passed over unsaid.
+TEST_F(EgrulImportTest, AFileThatIsNoXmlIsNamedAndPassedOver) {
+  const CString folder = Folder({"egrul.xml"});
+  const std::string native = folder.str();
+  WriteBytes(native + "/broken.xml", "<Файл ИдФайл=\"1\"><Док");
+  WriteBytes(native + "/empty.xml", "");
+  WriteBytes(native + "/other.xml", "<SPRAV />");
+  Run(folder, [](CDlg_EgrulImport& shown) { D::Click(&shown, IDC_EGR_LOAD); });
+  const auto passedOver = [&](const char* name) {
+    return "Файл выписки реестра не является документом XML и не считывается:\n\n" +
+           ShownPath(folder + "\\" + name).str();
+  };
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{passedOver("broken.xml"), passedOver("empty.xml")}));
+  ASSERT_EQ(host.calls.size(), 1u);
+  EXPECT_EQ(Inns(host.calls[0].records), (std::vector<std::string>{"005201001236", "005203007890"}));
+}
+
 TEST_F(EgrulImportTest, CancelImportsNothing) {
   CancellingRecorder cancelling;
   cancelling.driver = &driver;

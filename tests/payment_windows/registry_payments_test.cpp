@@ -74,7 +74,7 @@ TEST_F(RegistryPayments, AssignmentAndItsRemovalSaveBothFiles) {
     ASSERT_TRUE(registry.GetDlgItem(IDC_REG_ASSIGN)->IsWindowVisible());
     PickRecipient(2);
     D::Click(&registry, IDC_REG_ASSIGN);
-    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "к --> 007700000070");
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "к --> 7700000070");
     EXPECT_TRUE(registry.GetDlgItem(IDC_REG_UNASSIGN)->IsWindowVisible());
     const C_org payer = Stored(kAlpha), recipient = Stored(kGamma);
     EXPECT_EQ(payer.payments[0].OD, 1);
@@ -84,7 +84,7 @@ TEST_F(RegistryPayments, AssignmentAndItsRemovalSaveBothFiles) {
     EXPECT_EQ(recipient.payments[0].OPI, kAlpha);
     // The recipient's copy shows where it came from.
     D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 2, 1);
-    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "от <-- 007707083893");
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "от <-- 7707083893");
     D::ClickListItem(&registry, IDC_REG_PAYER_LIST, 0, 1);
     D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);
     boxes.AnswerTo("Удалить отнесение платежа?", IDYES);

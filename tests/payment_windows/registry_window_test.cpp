@@ -35,7 +35,8 @@ TEST_F(RegistryTest, PresetInnSearchesAtOnceAndServesThatPayerAlone) {
         EXPECT_EQ(D::Text(&registry, IDC_REG_TOTAL), "3");
         EXPECT_EQ(Rows(registry, IDC_REG_PAYMENT_LIST), 8);
         EXPECT_EQ(D::Text(&registry, IDC_REG_PAY_COUNT), "8");
-        EXPECT_EQ(D::Text(&registry, IDC_REG_PAY_SUM), "3600.00");
+        // The unconfirmed notice (300.00) repeats a payment: listed, not in the sum.
+        EXPECT_EQ(D::Text(&registry, IDC_REG_PAY_SUM), "3300.00");
         // The last row is chosen: the advance, whose purpose shows below the list.
         EXPECT_EQ(D::Text(&registry, IDC_REG_PAY_PURPOSE), "Назначение 7");
         EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 7, 8), "АРВ");
@@ -287,7 +288,7 @@ TEST_F(RegistryTest, AssignedPaymentAndHeldPayer) {
   RunRegistry([&](CDlg_Registry& registry) {
     D::Click(&registry, IDC_REG_FIND);
     D::ClickListItem(&registry, IDC_REG_PAYMENT_LIST, 0, 1);
-    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "к --> 007700000070");
+    EXPECT_EQ(Cell(registry, IDC_REG_PAYMENT_LIST, 0, 10), "к --> 7700000070");
     EXPECT_TRUE(registry.GetDlgItem(IDC_REG_UNASSIGN)->IsWindowVisible());
     EXPECT_FALSE(registry.GetDlgItem(IDC_REG_ASSIGN)->IsWindowVisible());
     D::Click(&registry, IDC_REG_DELETE);

@@ -96,6 +96,7 @@ TEST(StateRegister, AddressAndPhoneTexts) {
 }
 
 TEST(StateRegister, LayoutsAreRecognisedByRootAndKind) {
+  MessageRecorder messages;
   struct Case {
     const char* file;
     bool takeUl, takeIp;
@@ -123,6 +124,9 @@ TEST(StateRegister, LayoutsAreRecognisedByRootAndKind) {
     EXPECT_EQ(loaded, c.loaded) << c.file << " " << c.takeUl << c.takeIp;
     EXPECT_EQ(file.list.size(), c.entries) << c.file << " " << c.takeUl << c.takeIp;
   }
+  // Only the file that is not there is said; a layout not taken or not known is not.
+  EXPECT_EQ(messages.texts, std::vector<std::string>{"Файл выписки реестра не прочитан:\n\n" +
+                                                     FixturePath("register/missing.xml")});
   // No document type is followed: the outside entity stays unresolved text.
   const _EGR_FILE doctype = Load("egrul_doctype.xml");
   ASSERT_EQ(doctype.list.size(), 1u);
@@ -426,6 +430,7 @@ TEST(StateRegister, AReaderOfManyFilesReadsEachAsAlone) {
               std::to_string(e.reg_date.GetTime()) + "|" + std::to_string(e.end_date.GetTime()) + "\n";
     return text;
   };
+  MessageRecorder messages;
   _EGR_FILE reader;
   for (const char* name : {"egrul_utf8.xml", "msp.xml", "egrul.xml", "egrip.xml", "msp_cp1251.xml", "msp.xml",
                            "missing.xml", "egrul_utf8.xml", "flat_ul.xml", "egrip.xml", "flat_ip.xml", "msp.xml"}) {

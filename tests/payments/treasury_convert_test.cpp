@@ -427,6 +427,29 @@ TEST_F(TreasuryWriter, FileReadsBackAndIsNeverReplaced) {
   EXPECT_EQ(back.UFPP_N_v[1].s[3], "");  // equal to the paid INN
 }
 
+// A recipient or payer whose INN is not known is sent with an empty INN, never as ten
+// zeros, which would name an INN that is none; a known one is padded to ten digits.
+TEST_F(TreasuryWriter, AnInnNotKnownStaysEmpty) {
+  _UF_EXPORT ex;
+  PaymentRecord p;
+  p.KB = "04811201010016000120";
+  p.U_KB = "10011201010016000120";
+  ex.AddPayment(p);
+  p.plat_inn = "005260000019";
+  p.IP = "0012";
+  p.U_IP = "0034";
+  ex.AddPayment(p);
+  ASSERT_EQ(ex.notices.size(), 2u);
+  const _UF_NOTICE& unknown = ex.notices[0];
+  EXPECT_EQ(unknown.uf.s[20], "");
+  EXPECT_EQ(unknown.pp.s[8], "");
+  EXPECT_EQ(unknown.ppn.s[3], "");
+  const _UF_NOTICE& known = ex.notices[1];
+  EXPECT_EQ(known.uf.s[20], "5260000019");
+  EXPECT_EQ(known.pp.s[8], "0000000012");
+  EXPECT_EQ(known.ppn.s[3], "0000000034");
+}
+
 // Two notices against a file written by hand from the file layout: one refined within
 // administrator 048, one within administrator 100 (which keeps its request).
 TEST_F(TreasuryWriter, TwoNoticesMatchTheHandWrittenFile) {
@@ -530,9 +553,9 @@ TEST_F(TreasuryWriter, TwoNoticesMatchTheHandWrittenFile) {
 }
 
 // A request sent as this program's notice and confirmed by the treasury: the notice that
-// comes back carries no paid purpose and writes the missing paid INN as zeros. Taking
-// the request's place, it keeps the request's primary image: the purpose, no INN, the
-// payer's name as first received.
+// comes back carries no paid purpose, and a treasury writes the missing paid INN, which
+// this program sends empty, as zeros. Taking the request's place, it keeps the request's
+// primary image: the purpose, no INN, the payer's name as first received.
 TEST_F(TreasuryWriter, AConfirmedNoticeKeepsTheRequestsPrimaryImage) {
   PaymentRecord request;
   request.U = 1;
@@ -565,9 +588,10 @@ TEST_F(TreasuryWriter, AConfirmedNoticeKeepsTheRequestsPrimaryImage) {
   back.ConvertUfNotices(&rep, "", 0, CTime());
   ASSERT_EQ(back.ORG_v.size(), 1u);
   ASSERT_EQ(back.ORG_v[0].payments.size(), 1u);
-  const PaymentRecord notice = back.ORG_v[0].payments[0];
+  PaymentRecord notice = back.ORG_v[0].payments[0];
   ASSERT_EQ(notice.U, 3);
-  ASSERT_EQ(notice._IP, "0000000000");
+  ASSERT_EQ(notice._IP, "");
+  notice._IP = "0000000000";
   C_org payer;
   payer.INN = request.plat_inn;
   payer.payments = {request};

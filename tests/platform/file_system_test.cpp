@@ -492,7 +492,8 @@ void PutOutside(const std::string& path) {
 // Listing order is by name without case, then by bytes, whatever the names: cases
 // mixed, names that differ only in case, signs that sort between the two cases of the
 // Latin letters, Cyrillic (with Ё) in UTF-8 and in a tree copied from Windows, and
-// entries that are no regular files. FindFiles, FindNames and FolderFiles list alike.
+// entries that are no regular files. FindFiles, FindNames and FolderFiles list alike, and
+// none lists a name with a backslash.
 TEST(FileSystem, TheThreeListingsKeepNameOrderWithoutCase) {
   TempDir dir;
   const std::string data = dir.file("Data/");
@@ -511,6 +512,9 @@ TEST(FileSystem, TheThreeListingsKeepNameOrderWithoutCase) {
   // after "са.xml" in UTF-8 on disk.
   make("\xC4\xE0.xml");
   make("\xD1\xE0.xml");
+  // A name no file of a Windows folder can have, which a path would read as leading out:
+  // no listing gives it.
+  make("..\\..\\x.xml");
   ASSERT_TRUE(CreateFolder((data + "Папка.xml").c_str()));
   ASSERT_EQ(mkfifo((data + "fifo.xml").c_str(), 0644), 0);
   ASSERT_EQ(symlink("b.xml", (data + "Link.xml").c_str()), 0);
@@ -770,6 +774,7 @@ TEST(FileSystemTempNames, AReplacedNameIsAPlainFileNameOrNone) {
       {".~vorunws-9_10_1~..tmp", ""},
       {".~vorunws-9_10_1~...tmp", ""},
       {".~vorunws-9_10_1~.tmp", ""},
+      {".~vorunws-9_10_1~..\\..\\x.xml.tmp", ""},
       {".~vorunws-9_10_1~index.xml", ""},
       {"index.xml", ""},
   };

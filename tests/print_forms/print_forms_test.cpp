@@ -687,6 +687,10 @@ TEST(PaymentCalc2018, OneRecordAndMunicipalWasteInWaste) {
   for (const auto& s : sums) EXPECT_EQ(doc.Boxes(1, s.nested, 1, 1, 12), Cells12(s.shown)) << s.nested;
   EXPECT_EQ(doc.Cell(1, 72, 1, 1), "Сидоров С. С.");
   EXPECT_EQ(doc.Boxes(1, 72, 1, 3, 10), "15 03 2020");
+  // The rows the calculation fills and the signer, no row for lines without values.
+  EXPECT_EQ(doc.NestedCount(1), 72);
+  EXPECT_EQ(doc.Rows(1, 0), 63);
+  for (int row = 1; row <= doc.Rows(1, 0); ++row) EXPECT_EQ(doc.Cell(1, 0, row, 1).find("Раздел"), std::string::npos);
   g_bKeepRunning = 0;
 }
 
@@ -740,6 +744,17 @@ TEST(PaymentCalc2019, TheSummaryTotalIsLine010) {
   const double total = PrintedNumber(doc.Cell(1, 1, 3, 2));
   EXPECT_DOUBLE_EQ(total, 67929);
   EXPECT_DOUBLE_EQ(PrintedNumber(doc.Boxes(2, 2, 1, 1, 12)), total);
+  // The page prints the rows the calculation fills, each with its line, and the signer:
+  // no row stands for lines it has no values for, while its 94 tables keep their places.
+  EXPECT_EQ(doc.NestedCount(2), 94);
+  const int rows = doc.Rows(2, 0);
+  EXPECT_EQ(rows, 76);
+  for (int r = 1; r < rows; ++r) {
+    const std::string label = doc.Cell(2, 0, r, 1);
+    EXPECT_FALSE(label.empty()) << r;
+    EXPECT_EQ(label.find("Раздел"), std::string::npos) << label;
+  }
+  EXPECT_EQ(doc.Cell(2, 0, rows, 1).find("Ответственный за составление"), 0u);
 }
 
 // A full yearly report of a legal entity: its 10-digit INN from the padded key, the

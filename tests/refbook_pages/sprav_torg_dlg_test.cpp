@@ -106,7 +106,7 @@ TEST_F(SpravTorg, RightsOverRolesAndIds) {
     ClearRegions();
     WriteBytes(dir_.file("t52.xml"), ReadBytes(FixturePath("regional/t52.xml")));
     messages_.texts.clear();
-    messages_.AnswerTo("Удалить сведения о организации?\n\nООО Арзамас", IDYES);
+    messages_.AnswerTo("Удалить сведения об организации?\n\nООО Арзамас", IDYES);
     bool admin = false;
     size_t rowsAfter = 0;
     const auto cardsBefore = std::count(driver_.modalTemplates.begin(), driver_.modalTemplates.end(), IDD_WSO_CARD);

@@ -93,7 +93,7 @@ TEST_F(InnListFiles, WorkbookRefusals) {
   EXPECT_TRUE(Read("list.xls", "").inns.empty());
   EXPECT_EQ(boxes_.texts,
             (std::vector<std::string>{
-                "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названием ИНН",
+                "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названием ИНН",
                 "Ошибка запуска: Excel."}));
   // A row that cannot be read leaves no list read in part.
   boxes_.texts.clear();

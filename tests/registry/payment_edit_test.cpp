@@ -227,6 +227,35 @@ TEST(PaymentEdit, CurrentDocumentToRequest) {
   EXPECT_EQ(ConvertToRequest(other, Own(), CTime(2024, 3, 5, 0, 0, 0)), "");
 }
 
+// A record split asks the treasury for what it counts for, as its window shows it; a
+// request that repeats its requisites is refused as for a record not split.
+TEST(PaymentEdit, ASplitRecordRequestsWhatItKept) {
+  PaymentRecord p;
+  p.U = 0;
+  p.KB = kAirCode;
+  p.O = "22401000000";
+  p.M = "22701000001";
+  p.DP = 2100;
+  p.DS = 800;
+  ConvertToRequest(p, Own(), CTime(2024, 3, 5, 0, 0, 0));
+  EXPECT_EQ(p.U_DP, 1300);
+  EXPECT_EQ(p._DP, 2100);
+  bool unknown = false;
+  EXPECT_EQ(CheckPaymentProps(p, unknown), "Преобразование документа в запрос.\n\nНеобходимо изменить реквизиты!");
+  p.U_KB = "04811201041016000120";
+  EXPECT_EQ(CheckPaymentProps(p, unknown), "");
+  // The notice that confirms the request keeps what the record kept, its parts' amounts
+  // still split off; a request of the whole amount, as older requests were, keeps it too.
+  for (const double requested : {1300.0, 2100.0}) {
+    PaymentRecord notice = p;
+    notice.U = 2;
+    notice.U_DP = requested;
+    ConfirmNotice(notice, Own());
+    EXPECT_EQ(notice.DP, 2100) << requested;
+    EXPECT_EQ(notice.NetAmount(), 1300) << requested;
+  }
+}
+
 TEST(PaymentEdit, ConfirmedNotice) {
   PaymentRecord p;
   p.U = 2;

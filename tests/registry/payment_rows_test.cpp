@@ -131,7 +131,7 @@ TEST_F(PaymentRows, RowsShowPeriodKindAndAssignmentSortedByDate) {
   double sum = 0;
   std::vector<RegistryPaymentRow> rows = BuildPaymentRows(payer_, filter, request_, sum);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(sum, 55.0);
+  EXPECT_EQ(sum, 25.0) << "the advance given to another payer is listed, not held";
   EXPECT_EQ((std::vector<uint32_t>{rows[0].index, rows[1].index, rows[2].index}), (std::vector<uint32_t>{2, 1, 0}));
   EXPECT_EQ(PaymentCellText(rows[2], 7), "+?");
   EXPECT_EQ(PaymentCellText(rows[2], 5), "");
@@ -139,7 +139,7 @@ TEST_F(PaymentRows, RowsShowPeriodKindAndAssignmentSortedByDate) {
   EXPECT_EQ(PaymentCellText(rows[1], 6), "2");
   EXPECT_EQ(PaymentCellText(rows[1], 9), CString(kAir) + " - Плата за выбросы");
   EXPECT_EQ(PaymentCellText(rows[0], 8), "АРВ");
-  EXPECT_EQ(PaymentCellText(rows[0], 10), "к --> 005260000002");
+  EXPECT_EQ(PaymentCellText(rows[0], 10), "к --> 5260000002");
   EXPECT_EQ(PaymentCellText(rows[0], 2), "01.03.2023");
   EXPECT_EQ(PaymentCellText(rows[0], 1), "01.03.2023");
   filter.guessPeriod = true;

@@ -577,6 +577,51 @@ TEST_F(ChargeBandsTest, TheCountOfDeclaredPeriodsJoinsTheSitesOfARow) {
   }
 }
 
+// A payment split into parts is one payment: two payers with the same payments of 2024,
+// the second's first split twice (a part off it and a part off that part), have the same
+// count of payments, their average and their share of the periods.
+TEST_F(ChargeBandsTest, ASplitPaymentIsOnePayment) {
+  for (const char* key : {"005200000001", "005200000002"}) {
+    C_org& payer = AddPayer(key, "Завод");
+    PayFor(payer, kAirKbk, 2100, 2024, 1);
+    PayFor(payer, kAirKbk, 350.50, 2024, 2);
+  }
+  std::vector<PaymentRecord>& split = g_Payers[1].payments;
+  split[0].ID = "P1";
+  split[0].DS = 800;
+  PaymentRecord part = split[0];
+  part.DP = 800;
+  part.DS = 100;
+  part.ID = "P2";
+  part.PID = "P1";
+  PaymentRecord again = part;
+  again.DP = 100;
+  again.DS = 0;
+  again.ID = "P3";
+  again.PID = "P2";
+  split.push_back(part);
+  split.push_back(again);
+  _REP_FILTER request = Bands(2024, 1, 2024, 4, 0, 0);
+  request.list_v = {"005200000001", "005200000002"};
+  CReportBuilder b = Collect(request);
+  ASSERT_EQ(b.rows.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    int32_t orders = 0;
+    double paid = 0;
+    for (const PaymentRecord& p : g_Payers[i].payments) {
+      orders += p.PID.IsEmpty() ? 1 : 0;
+      paid += p.DP - p.DS;
+    }
+    EXPECT_EQ(b.rows[i].num[4], orders) << i;
+    EXPECT_DOUBLE_EQ(b.rows[i].amount[1], paid) << i;
+  }
+  auto book = Written(b);
+  ASSERT_NE(book, nullptr);
+  for (const char* column : {"D", "L", "M", "N", "O"})
+    EXPECT_EQ(Cell(*book, (column + std::string("11")).c_str()), Cell(*book, (column + std::string("12")).c_str()))
+        << column;
+}
+
 TEST_F(ChargeBandsTest, TheSheetsExpectedFigures) {
   CReportBuilder b;
   b.number = 514;

@@ -1,11 +1,15 @@
 // Payments split and refunded in every report that adds their amounts: the payer files
 // hold a payment order split in the registry's way (the part re-coded to another code
-// and recipient, another split in halves, a corrected order split), a refund and a split
-// request, and each report's figures, read back from its workbook, equal the sums the
-// test takes from the files themselves: a payment order once for what the treasury
-// received, every record's DP - DS for what it counts, a refund's DS for what went back.
+// and recipient, another split in halves, a corrected order split, a part split again
+// and given to another payer), a refund and a split request, and each report's figures,
+// read back from its workbook, equal the sums the test takes from the files themselves:
+// a payment order once for what the treasury received, every record's DP - DS for what
+// it counts where it went (a part given away at the payer it went to), a refund's DS for
+// what went back, and a split as one payment.
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,8 @@
 #include "common/codes.h"
 #include "payment_statistics_fixture.h"
 #include "payments/registry/payment_edit.h"
+#include "payments/registry/payment_rows.h"
+#include "payments/settlement/payment_attribution.h"
 
 namespace {
 
@@ -24,9 +30,22 @@ constexpr char kD[] = "005260000019";
 struct StoredPayment {
   double DP = 0, DS = 0, DPO = 0;
   int U = 0, OD = 0;
-  std::string KB, M, PID, OS;
+  std::string KB, M, ID, PID, OS;
   bool Refund() const { return U == 4; }
+  bool GivenAway() const { return OD == 1; }
 };
+
+// The payment orders of one payer's file: each record by the record it was split from in
+// the end, found by the PIDs of the parts.
+std::string OrderOf(const std::vector<StoredPayment>& file, const StoredPayment& p) {
+  const StoredPayment* at = &p;
+  for (size_t steps = 0; steps < file.size() && !at->PID.empty(); ++steps) {
+    const auto parent = std::find_if(file.begin(), file.end(), [&](const StoredPayment& q) { return q.ID == at->PID; });
+    if (parent == file.end()) break;
+    at = &*parent;
+  }
+  return at->ID.empty() ? std::to_string(at - file.data()) : at->ID;
+}
 
 std::vector<StoredPayment> ReadPayerFile(const CString& path) {
   pugi::xml_document doc;
@@ -41,6 +60,7 @@ std::vector<StoredPayment> ReadPayerFile(const CString& path) {
     p.OD = e.attribute("OD").as_int();
     p.KB = e.attribute("KB").value();
     p.M = e.attribute("M").value();
+    p.ID = e.attribute("ID").value();
     p.PID = e.attribute("PID").value();
     p.OS = e.attribute("OS").value();
     payments.push_back(p);
@@ -68,7 +88,14 @@ class SplitRefundSums : public PaymentStatistics {
     SplitOff(request, 400, a);
     C_org& b = AddPayer(kD, "Артель");
     SplitOff(Credited(b, kStationary, 1500), 750, b);  // halves: one number, date and amount
+    // A part split again, and the part of the part given to the other payer.
+    SplitOff(Credited(g_Payers[0], kStationary, 2000), 700, g_Payers[0]);
+    SplitOff(g_Payers[0].payments.back(), 100, g_Payers[0]);
     SavePayers();
+    // Attributed as the registry attributes it, once the payer list is loaded.
+    g_bPayersLoaded = 1;
+    EXPECT_EQ(AttributePayment(1, 0, static_cast<int32_t>(g_Payers[0].payments.size() - 1), 1, 1), 0);
+    g_bPayersLoaded = 0;
     // What the reports read is what the files hold.
     for (C_org& payer : g_Payers) payer = Stored(payer.INN);
   }
@@ -95,6 +122,20 @@ class SplitRefundSums : public PaymentStatistics {
       for (const StoredPayment& p : ReadPayerFile(payer.GetFileName())) all.push_back(p);
     return all;
   }
+  // The payment orders of the payer's file that its records not given away make, with
+  // the district (the first five characters of the OKTMO) of each.
+  static std::set<std::pair<std::string, std::string>> OrdersByDistrict(const C_org& payer) {
+    const std::vector<StoredPayment> file = ReadPayerFile(payer.GetFileName());
+    std::set<std::pair<std::string, std::string>> orders;
+    for (const StoredPayment& p : file)
+      if (!p.GivenAway()) orders.emplace(p.M.substr(0, 5), OrderOf(file, p));
+    return orders;
+  }
+  static size_t OrderCount(const C_org& payer) {
+    std::set<std::string> orders;
+    for (const auto& [district, order] : OrdersByDistrict(payer)) orders.insert(order);
+    return orders.size();
+  }
   static _REP_FILTER March(int16_t number) {
     _REP_FILTER request = Request(number);
     request.title = "дата ФК 01.03.2022 - 31.03.2022";
@@ -108,23 +149,30 @@ class SplitRefundSums : public PaymentStatistics {
 };
 
 // The treasury received every order once, at its amount as received; the base counts
-// each record where it went; the refund took nothing in and gave 300 back.
+// each record where it went; the refund took nothing in and gave 300 back; a split is
+// one payment of its payer.
 TEST_F(SplitRefundSums, TreasuryReceiptsCountAnOrderOnce) {
   std::map<std::string, double> treasury, base;
   double treasuryTotal = 0, baseTotal = 0;
   for (const StoredPayment& p : FilePayments()) {
+    if (p.GivenAway()) continue;
     const double received = !p.PID.empty() ? 0 : p.DPO > 0 ? p.DPO : p.DP;
     treasury[p.KB] += received;
     base[p.KB] += p.DP - p.DS;
     treasuryTotal += received;
     baseTotal += p.DP - p.DS;
   }
-  EXPECT_DOUBLE_EQ(treasuryTotal, 1500 + 2100 + 1800 + 1050 + 900 + 1500);
-  EXPECT_DOUBLE_EQ(baseTotal, 1500 + 2100 + 1800 + 1000.50 - 300 + 900 + 1500);
+  EXPECT_DOUBLE_EQ(treasuryTotal, 1500 + 2100 + 1800 + 1050 + 900 + 1500 + 2000);
+  EXPECT_DOUBLE_EQ(baseTotal, 1500 + 2100 + 1800 + 1000.50 - 300 + 900 + 1500 + 2000);
+  const size_t orders = OrderCount(g_Payers[0]) + OrderCount(g_Payers[1]);
+  EXPECT_EQ(orders, 9u);
   EXPECT_EQ(Run(March(528)), "");
   SavedBook book(Shown());
+  EXPECT_EQ(book.Text('C', 3), "Все КБК");
   EXPECT_NEAR(book.Number('C', 4), treasuryTotal, 0.005);
   EXPECT_NEAR(book.Number('C', 5), baseTotal, 0.005);
+  EXPECT_EQ(book.Number('C', 6), static_cast<double>(orders));
+  EXPECT_EQ(book.Number('C', 7), 2);
   for (int row = 11; row <= 12; ++row) {
     const std::string code = book.Text('A', row);
     EXPECT_NEAR(book.Number('C', row), treasury.at(code), 0.005) << code;
@@ -139,7 +187,7 @@ TEST_F(SplitRefundSums, ReceiptsByRecipientTakeTheRefundOut) {
   std::map<std::string, double> received;
   double returned = 0;
   for (const StoredPayment& p : FilePayments()) {
-    if (p.U == 2) continue;
+    if (p.U == 2 || p.GivenAway()) continue;
     if (p.Refund()) returned -= p.DS;
     else received[p.M] += p.DP - p.DS;
   }
@@ -197,6 +245,55 @@ TEST_F(SplitRefundSums, TheRecordsOfOneSplitAreNoSimilarPayments) {
   CReportBuilder again;
   again.Fill_Rep_Data(March(142));
   EXPECT_EQ(again.rows.size(), 3u);
+}
+
+// The registry's sum is what the payer holds: neither the part it gave away nor an
+// unconfirmed notice, which repeats a payment; the part shows where it went by INN.
+TEST_F(SplitRefundSums, TheRegistrySumIsWhatThePayerHolds) {
+  PaymentRecord notice = g_Payers[0].payments[0];
+  notice.U = 2;
+  g_Payers[0].payments.push_back(notice);
+  SavePayers();
+  for (C_org& payer : g_Payers) {
+    payer = Stored(payer.INN);
+    double held = 0;
+    for (const StoredPayment& p : ReadPayerFile(payer.GetFileName()))
+      if (!p.GivenAway() && p.U != 2) held += p.DP - p.DS;
+    _REP_FILTER request;
+    request.SetDefaultFlags();
+    double sum = 0;
+    const std::vector<RegistryPaymentRow> rows = BuildPaymentRows(payer, {}, request, sum);
+    EXPECT_EQ(rows.size(), payer.payments.size());
+    EXPECT_NEAR(sum, held, 0.005) << payer.INN;
+  }
+  ASSERT_EQ(g_Payers[1].payments.size(), 3u);
+  EXPECT_EQ(PaymentAssignmentText(g_Payers[0].payments[g_Payers[0].payments.size() - 2]), "к --> 5260000019");
+  EXPECT_EQ(PaymentAssignmentText(g_Payers[1].payments.back()), "от <-- 5260000001");
+}
+
+// Report 120 counts a payment once in each district it has a record in and once in the
+// report; report 136 once for its payer, with what the payer holds as its sum.
+TEST_F(SplitRefundSums, ReportsCountASplitAsOnePayment) {
+  std::map<std::string, size_t> byDistrict;
+  size_t orders = 0;
+  for (const C_org& payer : g_Payers) {
+    for (const auto& [district, order] : OrdersByDistrict(payer)) ++byDistrict[district];
+    orders += OrderCount(payer);
+  }
+  CReportBuilder districts = Collected(March(120));
+  ASSERT_EQ(districts.groups.size(), byDistrict.size());
+  for (const KbkGroupTable& g : districts.groups) EXPECT_EQ(g.word1, byDistrict.at(g.oktmo.GetString())) << g.oktmo;
+  EXPECT_EQ(districts.amounts[1], static_cast<double>(orders));
+
+  CReportBuilder list = Collected(March(136));
+  ASSERT_EQ(list.rows.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    double held = 0;
+    for (const StoredPayment& p : ReadPayerFile(g_Payers[i].GetFileName()))
+      if (!p.GivenAway()) held += p.DP - p.DS;
+    EXPECT_EQ(list.rows[i].num[1], static_cast<int32_t>(OrderCount(g_Payers[i]))) << i;
+    EXPECT_NEAR(list.rows[i].amount[0], held, 0.005) << i;
+  }
 }
 
 }  // namespace

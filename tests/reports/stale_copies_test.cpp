@@ -217,6 +217,21 @@ const StaleCopyCase kCases[] = {
      },
      {{"<OKTMO M=\"22637000\"><YEAR Y=\"2024\" YA=\"500\"", 1}},
      "Запись изменена на другом рабочем месте и не удалена: 22637000"},
+    {"a district's plans set there, the district deleted and added again here", "rep_143_data.xml", kPlan, nullptr,
+     LoadPlan,
+     [] {
+       g_plan.districts[District("22637000")].SetYearPlan(2023, 300);
+       g_plan.districts[District("22637000")].SetYearPlan(2024, 500);
+       SavePlan();
+     },
+     [] {
+       g_plan.districts.erase(g_plan.districts.begin() + Place(District("22637000")));
+       g_plan.districts.emplace_back().M = "22637000";
+       g_plan.districts.back().SetYearPlan(2024, 900);
+       SavePlan();
+     },
+     {{"22637000", 1}, {"<YEAR Y=\"2023\" YA=\"300\"", 1}, {"<YEAR Y=\"2024\" YA=\"900\"", 1}, {"YA=\"500\"", 0}},
+     "Запись изменена на другом рабочем месте и не удалена, добавленная запись с тем же кодом внесена в нее: 22637000"},
     {"the first of two districts of one code deleted there, the second's plan set here", "rep_143_data.xml", kPlan,
      nullptr, LoadPlan,
      [] {

@@ -111,9 +111,9 @@ TEST_F(SettlementTest, PaymentItemsAndTheWasteCutOff) {
   PaymentRecord p = Payment(kStac, 100, 2011, 4, "22701000002");
   p.U = 4;
   p.K = "520101001";
-  ASSERT_TRUE(h.push_pp(p, 2011, 4, "", {}));
-  ASSERT_TRUE(h.push_pp(Payment(kStac, 50, 2012, 1), 2011, 4, "", {}));
-  ASSERT_TRUE(h.push_pp(Payment(kStac, 20, 0, 0), 2011, 4, "", {}));
+  ASSERT_TRUE(h.push_pp(p, 0, 2011, 4, "", {}));
+  ASSERT_TRUE(h.push_pp(Payment(kStac, 50, 2012, 1), 0, 2011, 4, "", {}));
+  ASSERT_TRUE(h.push_pp(Payment(kStac, 20, 0, 0), 0, 2011, 4, "", {}));
   ASSERT_EQ(h.groups[4].nodes.size(), 1u);
   const _HIST_OKTMO& waste = h.groups[4].nodes[0];
   EXPECT_EQ(waste.oktmo, "22701000");  // the formation's code
@@ -124,7 +124,7 @@ TEST_F(SettlementTest, PaymentItemsAndTheWasteCutOff) {
   EXPECT_EQ(h.groups[1].nodes[0].pl_total, 50);
   // Without the cut-off every payment keeps its code.
   h.init();
-  ASSERT_TRUE(h.push_pp(Payment(kStac, 100, 2011, 4), 0, 4, "", {}));
+  ASSERT_TRUE(h.push_pp(Payment(kStac, 100, 2011, 4), 0, 0, 4, "", {}));
   EXPECT_TRUE(h.groups[4].nodes.empty());
 }
 
@@ -134,19 +134,19 @@ TEST_F(SettlementTest, RepeatedTextsAreFiledUnderTheirOwnFilters) {
   C_AS2_History h;
   PaymentRecord p = Payment(kStac, 10, 2019, 1);
   p.K = "520101001";
-  EXPECT_TRUE(h.push_pp(p, 0, 0, "", {}));
-  EXPECT_FALSE(h.push_pp(p, 0, 0, "77", {}));
-  EXPECT_TRUE(h.push_pp(p, 0, 0, "52", {}));
-  EXPECT_FALSE(h.push_pp(p, 0, 0, "52", {"45"}));
-  EXPECT_TRUE(h.push_pp(p, 0, 0, "52", {"22701"}));
+  EXPECT_TRUE(h.push_pp(p, 0, 0, 0, "", {}));
+  EXPECT_FALSE(h.push_pp(p, 0, 0, 0, "77", {}));
+  EXPECT_TRUE(h.push_pp(p, 0, 0, 0, "52", {}));
+  EXPECT_FALSE(h.push_pp(p, 0, 0, 0, "52", {"45"}));
+  EXPECT_TRUE(h.push_pp(p, 0, 0, 0, "52", {"22701"}));
   ASSERT_EQ(h.groups[1].nodes.size(), 1u);
   EXPECT_EQ(h.groups[1].nodes[0].pl_total, 30);
   EXPECT_EQ(h.groups[1].nodes[0].kpps[0].periods[0].pl_items[2].kpp, "520101001");
   const PaymentRecord unknown = Payment("18210102010011000110", 1, 2019, 1);
   TraceList trace;
   p_DebugDlg = &trace;
-  EXPECT_FALSE(h.push_pp(unknown, 0, 0, "", {}));
-  EXPECT_FALSE(h.push_pp(unknown, 0, 0, "", {}));
+  EXPECT_FALSE(h.push_pp(unknown, 0, 0, 0, "", {}));
+  EXPECT_FALSE(h.push_pp(unknown, 0, 0, 0, "", {}));
   p_DebugDlg = nullptr;
   EXPECT_EQ(trace.Entries().size(), 2u);
 }
@@ -158,7 +158,7 @@ TEST_F(SettlementTest, RepeatedTextsFindTheirEntryAmongOthers) {
   const auto push = [&](const char* kpp, const char* oktmo, double amount) {
     PaymentRecord p = Payment(kStac, amount, 2019, 1, oktmo);
     p.K = kpp;
-    return h.push_pp(p, 0, 0, "", {});
+    return h.push_pp(p, 0, 0, 0, "", {});
   };
   const struct {
     const char *kpp, *oktmo;

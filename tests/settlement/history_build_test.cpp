@@ -93,3 +93,27 @@ TEST_F(SettlementTest, AccrualGapsAreNoted) {
   s.check_nach(2018, 1, 2018, 2);
   EXPECT_TRUE(s.notes.empty());
 }
+
+// A payment split into parts, one of them given to another payer, is one payment of its
+// KPP; another payment is one more.
+TEST_F(SettlementTest, ASplitIsOnePaymentOfItsKpp) {
+  PaymentRecord order = Payment(kStac, 100, 2015, 1);
+  order.ID = "P1";
+  order.DS = 60;
+  PaymentRecord part = Payment(kStac, 60, 2015, 2);
+  part.ID = "P2";
+  part.PID = "P1";
+  part.DS = 10;
+  PaymentRecord given = Payment(kStac, 10, 2015, 2);
+  given.PID = "P2";
+  given.OD = 1;
+  SavePayer({order, part, given, Payment(kStac, 5, 2015, 3)});
+  KbkSummary s;
+  s.CheckPaymentHistory(kPayerKey, 0);
+  s.make_history(s.hist_tables[0], 2015, 1, 2015, 4, 0, 0, "", {}, 0, 0, 0);
+  const _HIST_KBK& stationary = s.hist_tables[0].groups[1];
+  ASSERT_EQ(stationary.nodes.size(), 1u);
+  ASSERT_EQ(stationary.nodes[0].kpps.size(), 1u);
+  EXPECT_EQ(stationary.nodes[0].kpps[0].PaymentCount(), 2);
+  EXPECT_DOUBLE_EQ(PaidIn(s.hist_tables[0], 1), 40 + 50 + 5);
+}

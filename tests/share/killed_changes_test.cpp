@@ -37,6 +37,7 @@
 #include "platform/sys/file_system.h"
 #include "reports/sheet_header.h"
 #include "share_refusals.h"
+#include "share_workstations.h"
 #include "sites/site_change.h"
 #include "sites/site_file_aside.h"
 #include "sites/site_objects.h"
@@ -412,6 +413,143 @@ TEST(KilledChanges, EveryStepEndsWithTheOldFilesOrTheNew) {
   unsetenv("VORUN_LOCK_LEASE_MS");
 }
 
+
+// An own file that the office saves on another workstation between the kill and the next
+// program: an operation, and the file it saves there when the file is there.
+struct OfficeScene {
+  const char* name;
+  std::function<void()> operation;
+  std::function<CString()> ownFile;
+};
+
+const OfficeScene kOfficeScenes[] = {
+    {"the import of a document's own file in its place", kScenes[4].operation,
+     [] { return ShownDocuments().records.at(0).DocFilePath(); }},
+    {"the import of a contract's own document", kScenes[6].operation,
+     [] {
+       _DOG_LIST list;
+       EXPECT_TRUE(list.LoadContracts(ContractFilePath(kOldInn)));
+       return _dog_patch + list.dog_v.at(0).dfn;
+     }},
+};
+
+// The same operations killed at each step, and the own file saved by the office on
+// another workstation before the next program comes: that save is kept, whatever the
+// change had made of the file, and every other file is its old one or its new one.
+TEST(KilledChanges, AnOwnFileTheOfficeSavedBeforeTheCompletionIsKept) {
+  MessageRecorder boxes;
+  setenv("VORUN_LOCK_LEASE_MS", "100", 1);
+  const std::string saved = "сохранен офисом";
+  for (const OfficeScene& scene : kOfficeScenes) {
+    Snapshot before, after;
+    {
+      TempDir dir;
+      MakeTree(dir);
+      before = TakeSnapshot(dir);
+      ASSERT_TRUE(RanThrough(scene.operation, 0));
+      after = TakeSnapshot(dir);
+    }
+    bool ranThrough = false;
+    int step = 1;
+    for (; !ranThrough && step < 2000; ++step) {
+      SCOPED_TRACE(std::string(scene.name) + ", killed at step " + std::to_string(step));
+      TempDir dir;
+      MakeTree(dir);
+      const CString own = scene.ownFile();
+      ranThrough = RanThrough(scene.operation, step);
+      const bool officeSaved = FileExists(own);
+      if (officeSaved) WriteBytes(NativePath(own), saved);
+      ComeNext(dir, before, after, step);
+      const std::string ownName = std::filesystem::relative(NativePath(own), dir.path()).string();
+      bool whole = true;
+      for (const auto& [name, bytes] : TakeSnapshot(dir)) {
+        const bool kept = name == ownName && officeSaved ? bytes == saved
+                                                         : (before.count(name) && before.at(name) == bytes) ||
+                                                               (after.count(name) && after.at(name) == bytes);
+        EXPECT_TRUE(kept) << name << " (" << bytes.size() << ")";
+        whole = whole && kept;
+      }
+      if (officeSaved && !FileExists(own)) {
+        ADD_FAILURE() << "the office's save was moved away from " << ownName;
+        whole = false;
+      }
+      const std::vector<std::string> left = ChangeLeftovers(dir, step % 2 == 0 ? "" : ".rec");
+      EXPECT_EQ(left, std::vector<std::string>{});
+      if (!whole || !left.empty()) break;
+    }
+    EXPECT_TRUE(ranThrough) << scene.name;
+    std::printf("%s, the office saving meanwhile: killed at each of %d steps\n", scene.name, step - 2);
+  }
+  unsetenv("VORUN_LOCK_LEASE_MS");
+}
+
+// Two site files on a share whose locks each client keeps to itself, saved together.
+class PausedChange : public LocalRangeLocks {
+ protected:
+  PausedChange() {
+    SetDefaultFolders(CString(dir.path().c_str()));
+    CreateProgramFolders();
+    for (int number : {1, 2}) {
+      WriteBytes(NativePath(SitePath(kOldInn, number)), "прежняя площадка");
+      read[number - 1] = StampNow(SitePath(kOldInn, number));
+    }
+  }
+  ~PausedChange() override {
+    g_refusals.afterCall = nullptr;
+    g_refusals.madeFirst = nullptr;
+  }
+
+  // Saves the site files together with the bytes of the workstation, over the files as
+  // read before.
+  SharedTogether Save(const std::string& whose) {
+    FileStamp read1 = read[0], read2 = read[1];
+    return SaveSharedFilesTogether(
+        {{SitePath(kOldInn, 1), whose + " 1", &read1}, {SitePath(kOldInn, 2), whose + " 2", &read2}});
+  }
+
+  std::string Site(int number) const { return ReadBytes(NativePath(SitePath(kOldInn, number))); }
+
+  FileStamp read[2];
+};
+
+// A workstation that saves two site files together stops in its check of the second,
+// past its lease; another takes both locks, saves and is killed as it renames the second.
+// The first goes on: it touches neither the other's copies nor its records, and the next
+// program completes the other's change.
+TEST_F(PausedChange, AHolderGoingOnAfterItsTakerWasKilledLeavesTheTakersChangeWhole) {
+  PausingWorkstation paused("ws-paused", [&] {
+    MessageRecorder boxes;
+    bool stopped = false;
+    const std::string second = NativePath(SitePath(kOldInn, 2));
+    g_refusals.afterCall = [&](const char* call, const char* path) {
+      if (!stopped && std::string(call) == "read" && second == path) {
+        stopped = true;
+        StopHere();
+      }
+    };
+    const SharedTogether made = Save("первое место");
+    return made.result == SharedSave::kSaved ? 1 : 0;
+  });
+  ASSERT_TRUE(paused.Stopped());
+  PausingWorkstation taker("ws-taker", [&] {
+    MessageRecorder boxes;
+    const std::string second = NativePath(SitePath(kOldInn, 2));
+    g_refusals.madeFirst = [second](const char* target) {
+      if (second == target) raise(SIGKILL);
+    };
+    (void)Save("второе место");
+    return 0;
+  });
+  EXPECT_EQ(taker.Ended(), -1) << "the taker was not killed at its second rename";
+  EXPECT_EQ(Site(1), "второе место 1");
+  paused.GoOn();
+  EXPECT_EQ(paused.Ended(), 0) << "saved over the taker's change";
+  MessageRecorder boxes;
+  CompleteLeftChanges();
+  EXPECT_EQ(Site(1), "второе место 1");
+  EXPECT_EQ(Site(2), "второе место 2");
+  EXPECT_EQ(ChangeLeftovers(dir, ""), std::vector<std::string>{});
+}
 
 // A first print killed before the office saved leaves its empty file under the name, and
 // its lock: the next print takes the name over and prints anew, where before it opened the

@@ -58,12 +58,27 @@ bool OpenHere(const char* path) {
   return open;
 }
 
-// The path a call names by a folder descriptor and a name in it.
-std::string PathAt(int folder, const char* name) {
-  if (folder == AT_FDCWD || name[0] == '/') return name;
+// The path of what a descriptor has open.
+std::string OpenPath(int fd) {
   char target[4096];
-  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(folder)).c_str(), target, sizeof target - 1);
-  return n < 0 ? std::string(name) : std::string(target, static_cast<size_t>(n)) + "/" + name;
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+  return n < 0 ? std::string() : std::string(target, static_cast<size_t>(n));
+}
+
+// The path a call names by a folder descriptor and a name in it; a name through one of
+// this program's descriptors ("/proc/self/fd/<n>/...") as the path of the folder it has
+// open.
+std::string PathAt(int folder, const char* name) {
+  static const std::string kThrough = "/proc/self/fd/";
+  const std::string named(name);
+  if (named.rfind(kThrough, 0) == 0) {
+    const size_t slash = named.find('/', kThrough.size());
+    const std::string held = OpenPath(std::atoi(named.substr(kThrough.size()).c_str()));
+    if (slash != std::string::npos && !held.empty()) return held + named.substr(slash);
+  }
+  if (folder == AT_FDCWD || name[0] == '/') return named;
+  const std::string held = OpenPath(folder);
+  return held.empty() ? named : held + "/" + name;
 }
 
 int Refuse(int error) {
@@ -98,13 +113,6 @@ bool Across(const char* from, const char* to) {
   return g_refusals.acrossFileSystems && a.substr(0, a.rfind('/') + 1) != b.substr(0, b.rfind('/') + 1);
 }
 
-// The path of what a descriptor has open.
-std::string OpenPath(int fd) {
-  char target[4096];
-  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
-  return n < 0 ? std::string() : std::string(target, static_cast<size_t>(n));
-}
-
 void After(const char* call, const std::string& path) {
   if (g_refusals.afterCall) g_refusals.afterCall(call, path.c_str());
 }
@@ -125,9 +133,10 @@ extern "C" {
 
 int link(const char* from, const char* to) noexcept {
   Step();
-  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
+  const std::string source = PathAt(AT_FDCWD, from), target = PathAt(AT_FDCWD, to);
+  if (g_refusals.madeFirst) g_refusals.madeFirst(target.c_str());
   if (g_refusals.hardLinks) return Refuse(EPERM);
-  if (Across(from, to)) return Refuse(EXDEV);
+  if (Across(source.c_str(), target.c_str())) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("link")(from, to);
 }
 
@@ -135,18 +144,30 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
   Step();
   if (g_refusals.madeFirst) g_refusals.madeFirst(PathAt(toFolder, to).c_str());
   if ((g_refusals.hardLinks || g_refusals.renameFlags) && flags != 0) return Refuse(EINVAL);
-  if (Across(from, to)) return Refuse(EXDEV);
+  if (Across(PathAt(fromFolder, from).c_str(), PathAt(toFolder, to).c_str())) return Refuse(EXDEV);
   return Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
                                                                                    flags);
 }
 
 int rename(const char* from, const char* to) noexcept {
   Step();
+  const std::string source = PathAt(AT_FDCWD, from), target = PathAt(AT_FDCWD, to);
   if (const int wait = g_refusals.renameMilliseconds) usleep(static_cast<useconds_t>(wait) * 1000);
-  if (g_refusals.madeFirst) g_refusals.madeFirst(to);
-  if (g_refusals.renameOverOpen && OpenHere(to)) return Refuse(EBUSY);
-  if (Across(from, to)) return Refuse(EXDEV);
+  if (g_refusals.madeFirst) g_refusals.madeFirst(target.c_str());
+  if (g_refusals.renameOverOpen && OpenHere(target.c_str())) return Refuse(EBUSY);
+  if (Across(source.c_str(), target.c_str())) return Refuse(EXDEV);
   return Next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+// The same calls by a folder descriptor, which the names below a folder take.
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+  Step();
+  const std::string target = PathAt(toFolder, to);
+  if (const int wait = g_refusals.renameMilliseconds) usleep(static_cast<useconds_t>(wait) * 1000);
+  if (g_refusals.madeFirst) g_refusals.madeFirst(target.c_str());
+  if (g_refusals.renameOverOpen && OpenHere(target.c_str())) return Refuse(EBUSY);
+  if (Across(PathAt(fromFolder, from).c_str(), target.c_str())) return Refuse(EXDEV);
+  return Next<int (*)(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
 }
 
 int unlink(const char* path) noexcept {
@@ -155,22 +176,25 @@ int unlink(const char* path) noexcept {
   return Next<int (*)(const char*)>("unlink")(path);
 }
 
-int open(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = static_cast<mode_t>(va_arg(args, int));
-    va_end(args);
-  }
-  if (std::strcmp(path, "/proc/self/mountinfo") == 0) {
-    std::lock_guard<std::mutex> hold(g_tableMutex);
-    if (!g_mountTable.empty()) return TextFile(g_mountTable);
-  }
+int unlinkat(int folder, const char* name, int flags) noexcept {
+  Step();
+  if (g_refusals.deleteOpen && !(flags & AT_REMOVEDIR) && OpenHere(PathAt(folder, name).c_str())) return Refuse(EBUSY);
+  return Next<int (*)(int, const char*, int)>("unlinkat")(folder, name, flags);
+}
+
+}  // extern "C"
+
+namespace {
+
+// What open and openat refuse, as a share does, of the file at path (-1, errno set), or
+// 0 to go on; the flags as the call makes them.
+int RefusedOpen(const char* path, int& flags) {
   if (g_refusals.appends && (flags & O_APPEND)) {
     ++g_refusals.appendOpens;
     return Refuse(EIO);
   }
+  if (!g_refusals.unreadable.empty() && (flags & O_ACCMODE) == O_RDONLY && g_refusals.unreadable == path)
+    return Refuse(EACCES);
   if (g_refusals.sharedCreates) flags &= ~O_EXCL;
   struct stat st;
   if (g_refusals.vanishingReads > 0 && (flags & O_ACCMODE) == O_RDONLY && !EndsWith(path, "_lock") &&
@@ -191,6 +215,43 @@ int open(const char* path, int flags, ...) {
   if (const int wait = g_refusals.lockOpenMilliseconds; wait > 0 && !(flags & O_EXCL) && EndsWith(path, "_lock") &&
       (g_refusals.slowLockFile.empty() || g_refusals.slowLockFile == path))
     usleep(static_cast<useconds_t>(wait) * 1000);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int openat(int folder, const char* name, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  const std::string path = PathAt(folder, name);
+  if (!(flags & O_PATH) && RefusedOpen(path.c_str(), flags) != 0) return -1;
+  const int fd = Next<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode);
+  const int error = errno;
+  if (!(flags & O_PATH)) After(flags & O_CREAT ? "create" : "open", path);
+  errno = error;
+  return fd;
+}
+
+int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) {
+    va_list args;
+    va_start(args, flags);
+    mode = static_cast<mode_t>(va_arg(args, int));
+    va_end(args);
+  }
+  if (std::strcmp(path, "/proc/self/mountinfo") == 0) {
+    std::lock_guard<std::mutex> hold(g_tableMutex);
+    if (!g_mountTable.empty()) return TextFile(g_mountTable);
+  }
+  if (RefusedOpen(path, flags) != 0) return -1;
   const int fd = Next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
   const int error = errno;
   After(flags & O_CREAT ? "create" : "open", path);

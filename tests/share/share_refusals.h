@@ -1,10 +1,11 @@
 #pragma once
 // A file system that refuses what an office's file server refuses and a local disk allows.
-// This test program defines link, renameat2, rename, unlink, fsync, write, mkdir, rmdir,
-// read, open, lstat, statx, fcntl, poll and gethostname itself, in front of the C library's: while a
-// refusal is switched on, the call fails as it fails on a share, otherwise it goes to the
-// library. It can also slow a call, as over a slow link, and stop the program at a call, as
-// a workstation that pauses (a suspended laptop, a stopped process).
+// This test program defines link, renameat2, rename, renameat, unlink, unlinkat, fsync,
+// write, mkdir, rmdir, read, open, openat, lstat, statx, fcntl, poll and gethostname
+// itself, in front of the C library's: while a refusal is switched on, the call fails as
+// it fails on a share, otherwise it goes to the library. It can also slow a call, as over
+// a slow link, and stop the program at a call, as a workstation that pauses (a suspended
+// laptop, a stopped process).
 
 #include <atomic>
 #include <cerrno>
@@ -37,6 +38,9 @@ struct ShareRefusals {
   std::string failingFolder;
   std::atomic<int> failingFolderStats{0};
   std::atomic<int> failingFolderError{EIO};
+  // A file that another account wrote for itself alone: an open of it for reading fails
+  // with EACCES. Set from the test's thread alone.
+  std::string unreadable;
   // Creates that are not exclusive among clients (a FUSE client of SMB): an exclusive
   // create of an existing file opens it.
   std::atomic<bool> sharedCreates{false};

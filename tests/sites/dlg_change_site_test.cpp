@@ -5,6 +5,7 @@
 
 #include "common/file_lock.h"
 #include "common/global_state.h"
+#include "contracts/client_payments.h"
 #include "contracts/data/dog_list.h"
 #include "model/enterprise_file.h"
 #include "platform/sys/file_system.h"
@@ -408,6 +409,75 @@ TEST_F(ChangeEnterprise, AContractListOpenElsewhereKeepsThePaymentsWhereTheyAre)
     EXPECT_EQ(boxes.texts[0], "Занят: Петрова");
     EXPECT_NE(boxes.texts.back().find("Файл договоров оставлен на месте."), std::string::npos);
   }
+}
+
+// The payment of one client assigned to the invoice of another (the contract list's choice).
+void AssignToOther(_DOG_LIST& payer, size_t payment, const char* key, _DOG_LIST& other, size_t contract) {
+  PaymentRecord choice;
+  RecordChoice(choice, other.dog_v.at(contract), other.dog_v.at(contract).plata_v.at(0));
+  ASSERT_TRUE(AssignToInvoice(payer.fp_v.at(payment), key, choice, other, static_cast<int>(contract), 0));
+}
+
+_PLATA_REC UnpaidInvoice(double sum) {
+  _PLATA_REC invoice;
+  invoice.bn = 1;
+  invoice.nom = 1;
+  invoice.data = Midnight(2024, 2, 20);
+  invoice.sum = sum;
+  return invoice;
+}
+
+// The assignments the old INN shares with a third client move with its contracts and
+// payments: the third client's invoice that a moved payment paid, and the third client's
+// payment assigned to a moved invoice, are each released where they are now, the
+// invoice unpaid again in its file.
+TEST_F(ChangeEnterprise, AssignmentsWithAnotherClientAreReleasedUnderTheNewInn) {
+  const char kThirdInn[] = "007701234567";
+  _DOG_LIST ours, third;
+  ASSERT_TRUE(ours.LoadContracts(ContractFilePath(kSitesInn)));
+  ours.dog_v.at(0).plata_v = {UnpaidInvoice(300)};
+  ours.fp_v.at(0).DP = 100;
+  ours.fp_v.at(0).T = Midnight(2024, 3, 1);
+  third.INN = kThirdInn;
+  third.file = ContractFilePath(kThirdInn);
+  _DOG_REC contract;
+  contract.nom = 5;
+  contract.data = Midnight(2024, 1, 10);
+  contract.plata_v = {UnpaidInvoice(100)};
+  third.dog_v = {contract};
+  PaymentRecord payment;
+  payment.PN = 77;
+  payment.DP = 300;
+  payment.T = Midnight(2024, 3, 2);
+  payment.plat_inn = kThirdInn;
+  third.fp_v = {payment};
+  AssignToOther(ours, 0, kThirdInn, third, 0);
+  AssignToOther(third, 0, kSitesInn, ours, 0);
+  ASSERT_TRUE(ours.SaveContracts());
+  ASSERT_TRUE(third.SaveContracts());
+
+  EXPECT_EQ(RunWholeEnterprise(kOtherInn), IDOK);
+  boxes.texts.clear();
+  _DOG_LIST moved;
+  ASSERT_TRUE(moved.LoadContracts(ContractFilePath(kOtherInn)));
+  ASSERT_TRUE(third.LoadContracts(ContractFilePath(kThirdInn)));
+  // Each release from its client's list, held as the contract list window holds it.
+  const auto release = [](_DOG_LIST& list) {
+    FileLock held;
+    EXPECT_TRUE(held.Lock(list.file, "Иванов"));
+    EXPECT_TRUE(ReleaseAssignment(list.fp_v.at(0), list, "Иванов"));
+    held.Unlock();
+  };
+  release(moved);
+  ASSERT_TRUE(third.LoadContracts(ContractFilePath(kThirdInn)));
+  release(third);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>());
+  ASSERT_TRUE(moved.LoadContracts(ContractFilePath(kOtherInn)));
+  ASSERT_TRUE(third.LoadContracts(ContractFilePath(kThirdInn)));
+  EXPECT_EQ(moved.dog_v.at(0).plata_v.at(0).bn_pp, 0);
+  EXPECT_EQ(third.dog_v.at(0).plata_v.at(0).bn_pp, 0);
+  EXPECT_EQ(moved.fp_v.at(0).OD, 0);
+  EXPECT_EQ(third.fp_v.at(0).OD, 0);
 }
 
 TEST_F(ChangeEnterprise, TenDigitsArePadded) {

@@ -76,6 +76,19 @@ TEST_F(SelListTest, ClicksReportOnlyAChangeOfRow) {
   EXPECT_EQ(parent.notes.size(), 3u);
 }
 
+// A page key in a window without a tab control does nothing, its release too: the list
+// with no chosen row chooses none and tells nothing, whichever key goes up first.
+TEST_F(SelListTest, APageKeyWithoutATabControlChoosesNoRow) {
+  list.SetItemState(-1, 0, LVIS_SELECTED);
+  list.SetFocus();
+  for (UINT vk : {VK_NEXT, VK_PRIOR}) {
+    D::PressKeyFromScreen(&parent, vk, false, true);
+    D::PressKey(&parent, vk, false, true);
+  }
+  EXPECT_EQ(list.GetSelected(), -1);
+  EXPECT_TRUE(parent.notes.empty());
+}
+
 TEST_F(SelListTest, SelectingNoRowWithoutAStoredRowMarksNothing) {
   list.SetItemState(-1, 0, LVIS_SELECTED);
   list.SelectItem(7);  // past the rows: told, but nothing is selected, so nothing is stored

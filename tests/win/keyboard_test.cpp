@@ -21,6 +21,7 @@
 #include "platform/win/static.h"
 #include "platform/win/tab_ctrl.h"
 #include "platform/win/test_driver.h"
+#include "platform/win/tree_ctrl.h"
 
 namespace {
 
@@ -126,6 +127,76 @@ TEST_F(KeyboardTest, PageKeysOutsideTheTabs) {
   }
 }
 
+// In a window without a tab control each page key, pressed in a fresh window, leaves the
+// control with the focus as it was: the date box its day, the list its chosen row, the
+// edit its text.
+TEST_F(KeyboardTest, APageKeyWithoutATabControlChangesNoControl) {
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_PageDown, Qt::ControlModifier},
+              {Qt::Key_PageUp, Qt::ControlModifier},
+              {Qt::Key_Tab, Qt::ControlModifier},
+              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+  // The value of the focused control as the user sees it.
+  const auto value = [](CWnd& window, int id) {
+    if (id == 1009) {
+      CString row;
+      row.Format("row %d", static_cast<CListCtrl*>(window.GetDlgItem(id))->GetNextItem(-1, LVNI_SELECTED));
+      return row;
+    }
+    if (id == 1010) {
+      CTime day;
+      static_cast<CDateTimeCtrl*>(window.GetDlgItem(id))->GetTime(day);
+      return day.Format("%d.%m.%Y");
+    }
+    return WinTestDriver::Text(&window, id);
+  };
+  for (int id : {1008, 1009, 1010})
+    for (const auto& k : keys) {
+      KeyHost window;
+      window.Create("Host", "", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+      CEdit edit;
+      edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 0, 200, 20), &window, 1008);
+      edit.SetWindowText("5260000019");
+      CListCtrl list;
+      list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, CRect(0, 30, 300, 200), &window, 1009);
+      list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+      for (int row = 0; row < 30; ++row) list.InsertItem(row, std::to_string(5260000000 + row).c_str());
+      list.SetItemState(12, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      CDateTimeCtrl date;
+      date.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 210, 120, 230), &window, 1010);
+      const CTime day(2026, 12, 31, 0, 0, 0);
+      date.SetTime(&day);
+      window.SetActiveWindow();
+      window.GetDlgItem(id)->SetFocus();
+      WinTestDriver::Pump();
+      const CString before = value(window, id);
+      Key(k.key, k.modifiers);
+      EXPECT_EQ(value(window, id), before) << id << " " << k.key << " " << k.modifiers;
+      EXPECT_EQ(CWnd::GetFocus(), window.GetDlgItem(id)) << id << " " << k.key;
+    }
+}
+
+// Home and End choose a list's first and last row, as the platform's list view does, and
+// tell the parent of the change.
+TEST_F(KeyboardTest, HomeAndEndChooseTheFirstAndTheLastRow) {
+  CListCtrl list;
+  list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 300, 100), &host, 11);
+  list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+  list.InsertColumn(1, "Наименование", LVCFMT_LEFT, 150);
+  for (int row = 0; row < 20; ++row) list.InsertItem(row, std::to_string(5260000000 + row).c_str());
+  list.SetItemState(7, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  list.SetFocus();
+  for (const auto& [key, row] : {std::pair{Qt::Key_End, 19}, std::pair{Qt::Key_Home, 0}}) {
+    host.codes.clear();
+    Key(key, Qt::NoModifier);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), row) << key;
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_FOCUSED), row) << key;
+    EXPECT_NE(std::find(host.codes.begin(), host.codes.end(), LVN_ITEMCHANGED), host.codes.end()) << key;
+  }
+}
+
 // Tab stops only at the controls of WS_TABSTOP, as on the platform: a read-only box
 // without it is passed by; one with it shows that it has the focus by its text chosen
 // whole, which shows no more once the focus has gone on.
@@ -152,7 +223,7 @@ TEST_F(KeyboardTest, TabStopsOnlyAtTabStopsAndAReadOnlyBoxShowsItHasTheFocus) {
 
 // A list shows where the focus is: its chosen row in the highlight colours with the
 // focus, in grey without it (LVS_SHOWSELALWAYS), in the colours of the others without
-// LVS_SHOWSELALWAYS.
+// LVS_SHOWSELALWAYS; a tree shows its chosen item the same way (TVS_SHOWSELALWAYS).
 TEST_F(KeyboardTest, AListsChosenRowShowsWhetherItHasTheFocus) {
   // The colours of the program's scheme, which the layer gives a window run.
   class Scheme : public UiServices {
@@ -168,24 +239,35 @@ TEST_F(KeyboardTest, AListsChosenRowShowsWhetherItHasTheFocus) {
    private:
     UiServices* previous_;
   } scheme;
-  for (DWORD always : {DWORD{LVS_SHOWSELALWAYS}, DWORD{0}}) {
-    CListCtrl list;
-    list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP | always, CRect(0, 0, 300, 100), &host, 11);
-    list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
-    list.InsertItem(0, "7707083893");
-    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    CEdit edit;
-    edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 110, 200, 130), &host, 1008);
-    QWidget* view = list.GetWidget();
-    const auto highlight = [view] { return view->palette().color(QPalette::Active, QPalette::Highlight).rgb(); };
-    edit.SetFocus();
-    const QRgb away = highlight();
-    EXPECT_EQ(away, always ? qRgb(214, 214, 214) : view->palette().color(QPalette::Base).rgb()) << always;
-    list.SetFocus();
-    EXPECT_EQ(highlight(), qRgb(51, 153, 255)) << always;
-    edit.SetFocus();
-    EXPECT_EQ(highlight(), away) << always;
-  }
+  for (bool tree : {false, true})
+    for (bool always : {true, false}) {
+      CListCtrl list;
+      CTreeCtrl items;
+      CWnd* control = &list;
+      if (tree) {
+        items.Create(TVS_HASBUTTONS | WS_VISIBLE | WS_TABSTOP | (always ? TVS_SHOWSELALWAYS : 0), CRect(0, 0, 300, 100),
+                     &host, 11);
+        items.SelectItem(items.InsertItem("[1] Котельная"));
+        control = &items;
+      } else {
+        list.Create(LVS_REPORT | LVS_SINGLESEL | WS_VISIBLE | WS_TABSTOP | (always ? LVS_SHOWSELALWAYS : 0),
+                    CRect(0, 0, 300, 100), &host, 11);
+        list.InsertColumn(0, "ИНН", LVCFMT_LEFT, 100);
+        list.InsertItem(0, "7707083893");
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+      }
+      CEdit edit;
+      edit.Create(WS_VISIBLE | WS_TABSTOP | WS_BORDER, CRect(0, 110, 200, 130), &host, 1008);
+      QWidget* view = control->GetWidget();
+      const auto highlight = [view] { return view->palette().color(QPalette::Active, QPalette::Highlight).rgb(); };
+      edit.SetFocus();
+      const QRgb away = highlight();
+      EXPECT_EQ(away, always ? qRgb(214, 214, 214) : view->palette().color(QPalette::Base).rgb()) << tree << always;
+      control->SetFocus();
+      EXPECT_EQ(highlight(), qRgb(51, 153, 255)) << tree << always;
+      edit.SetFocus();
+      EXPECT_EQ(highlight(), away) << tree << always;
+    }
 }
 
 // Alt with a digit or a letter that no control uses types nothing; without Alt it types.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui_services.h"
+#include "platform/win/menu.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/test_driver.h"
 #include "platform/win/window_layer.h"
@@ -105,7 +106,7 @@ TEST(MessageBox, EnterAndEscapeAnswerTheBoxNotTheDialogBehindIt) {
   const struct {
     Qt::Key key;
     int answer;
-  } cases[] = {{Qt::Key_Return, IDYES}, {Qt::Key_Escape, IDNO}};
+  } cases[] = {{Qt::Key_Return, IDYES}, {Qt::Key_Escape, IDCANCEL}};
   for (const auto& c : cases) {
     bool focusInBox = false;
     OnBox([&](QMessageBox& box) {
@@ -121,13 +122,71 @@ TEST(MessageBox, EnterAndEscapeAnswerTheBoxNotTheDialogBehindIt) {
       // A key the box did not take would leave it open: closed here, so that the test ends.
       if (shown && shown->isVisible()) shown->reject();
     });
-    EXPECT_EQ(AfxMessageBox("Сохранить изменения?", MB_YESNO | MB_ICONQUESTION), c.answer) << c.answer;
+    EXPECT_EQ(AfxMessageBox("Сохранить изменения?", MB_YESNOCANCEL | MB_ICONQUESTION), c.answer) << c.answer;
     EXPECT_TRUE(focusInBox);
     EXPECT_TRUE(owner.IsWindowVisible()) << c.answer;
     WinTestDriver::Pump();
     // The focus is back where it was in the dialog.
     EXPECT_EQ(CWnd::GetFocus(), owner.GetDlgItem(IDC_NAME)) << c.answer;
   }
+  owner.DestroyWindow();
+}
+
+// Escape answers a box as its "Отмена", or as its only button; a box of several buttons
+// without "Отмена" ("Да" and "Нет") ignores Escape and its close box, as the platform's:
+// only a button answers it.
+TEST(MessageBox, EscapeAnswersOnlyABoxWithCancelOrOneButton) {
+  const struct {
+    unsigned type;
+    bool stays;
+    const char* click;  // the button that answers a box that stays
+    int answer;
+  } cases[] = {
+      {MB_OK, false, nullptr, IDOK},
+      {MB_OKCANCEL, false, nullptr, IDCANCEL},
+      {MB_YESNOCANCEL, false, nullptr, IDCANCEL},
+      {MB_RETRYCANCEL, false, nullptr, IDCANCEL},
+      {MB_YESNO | MB_ICONQUESTION, true, "Нет", IDNO},
+      {MB_ABORTRETRYIGNORE, true, "Пропустить", IDIGNORE},
+  };
+  WinTestDriver driver;
+  LayerBoxes layer;
+  for (const auto& c : cases) {
+    bool stayed = false;
+    OnBox([&](QMessageBox& box) {
+      QPointer<QMessageBox> shown = &box;
+      WinTestDriver::PressKeyInBox(VK_ESCAPE);
+      // The close box, as the window manager asks for it.
+      if (shown && shown->isVisible()) shown->close();
+      stayed = shown && shown->isVisible();
+      if (stayed) ClickButton(*shown, c.click);
+    });
+    EXPECT_EQ(AfxMessageBox("ИНН не КОРРЕКТЕН! Отменить операцию?", c.type), c.answer) << c.type;
+    EXPECT_EQ(stayed, c.stays) << c.type;
+  }
+}
+
+// The menu key in a box acts on the box alone: the window behind opens no system menu,
+// whose commands would run behind the box, and the box waits for its answer.
+TEST(MessageBox, TheMenuKeyInABoxOpensNoMenuOfTheWindowBehind) {
+  WinTestDriver driver;
+  LayerBoxes layer;
+  CSampleDlg owner;
+  ASSERT_TRUE(owner.Create(IDD_SAMPLE, nullptr));
+  owner.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, 203, "Справочник");
+  owner.ShowWindow(SW_SHOW);
+  owner.SetActiveWindow();
+  WinTestDriver::Pump();
+  bool waited = false;
+  OnBox([&](QMessageBox& box) {
+    QPointer<QMessageBox> shown = &box;
+    EXPECT_TRUE(WinTestDriver::PressKeyInBox(VK_APPS));
+    waited = shown && shown->isVisible();
+    if (shown) ClickButton(*shown, "ОК");
+  });
+  EXPECT_EQ(AfxMessageBox("Коэф. инфляции на 2026 год не установлен!", MB_OK), IDOK);
+  EXPECT_TRUE(waited);
+  EXPECT_TRUE(driver.menusShown.empty());
   owner.DestroyWindow();
 }
 

@@ -306,6 +306,7 @@ TEST_F(Waste2tpPageTest, ALockedPeriodTakesNoChange) {
       EXPECT_FALSE(Visible(*page, id)) << id;
     EXPECT_TRUE(Visible(*page, IDC_2TP_REPORT));
     EXPECT_TRUE(Visible(*page, IDC_2TP_ORG_INFO));
+    EXPECT_EQ(D::Text(page, IDC_2TP_ORG_INFO), "сведения об организации");
     EXPECT_FALSE(page->m_Grid.GetAllowEdit());
 
     boxes.answers = {IDYES, IDYES, IDYES};

@@ -749,7 +749,7 @@ TEST_F(WastePageTest, WorkbookLinesReplaceOrFollowTheRowsAfterEveryQuestion) {
     g_othodSheet.SetText("H", 3, "Вывоз на ОРО");
     driver.AnswerNextFileDialog(CString("waste.xls"));
     ChooseCommand(page, IDC_OT_OPERATIONS, ID_OT_IMPORT_XLS);
-    EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку H3: Не "
+    EXPECT_EQ(boxes.texts.back(), "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку H3: Не "
                                   "осуществляется вывоз на ОРО");
     EXPECT_EQ(Block(page).rows.size(), 4u);
   });

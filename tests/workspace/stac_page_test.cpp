@@ -727,7 +727,7 @@ TEST_F(StacPageTest, PlainListReplacesRowsOnlyWhenTheFileReads) {
     EXPECT_EQ(Section().rows.size(), before.size());
     run(StacPlainList("Код ЗВ"), SheetReadResult::kRead, IDYES);
     EXPECT_EQ(boxes.texts.back(),
-              "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
+              "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку с колонками Код, Выброс, ПДВ, ВСВ");
     EXPECT_EQ(Section().rows.size(), before.size());
     run(StacPlainList("Код"), SheetReadResult::kNoOffice, IDYES);
     EXPECT_EQ(boxes.texts.back(), "Ошибка запуска: Excel.");
@@ -795,7 +795,7 @@ TEST_F(StacPageTest, CalculationWorkbookAsksForADifferentCodeAndChangesAllAtOnce
     g_stacSheet.SetText("S", 3, "Выбросы");
     driver.AnswerNextFileDialog(CString("calc.xls"));
     ChooseFromMenu(page, ID_STAC_LOAD_XLS_KSV);
-    EXPECT_EQ(boxes.texts.back(), "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: "
+    EXPECT_EQ(boxes.texts.back(), "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nНеобходим файл\n\nФайл должен содержать Ячейку S3: "
                                   "Установленные выбросы(тонн) ВРВ");
   });
   SetSheetReader(previous);

@@ -129,7 +129,7 @@ void _DECL_CALC::SettleAnnualPayments(std::vector<_ACCRUAL_REC>& charges, const 
   payer.Load(inn);
   const int filterLength = payer_K_filter.GetLength();
   for (const PaymentRecord& payment : payer.payments) {
-    if (payment.YR != static_cast<int16_t>(year) || payment.OD == 1) continue;
+    if (payment.YR != static_cast<int16_t>(year) || payment.GivenAway()) continue;
     if (filterLength > 1 && payment.K.Left(filterLength).CompareNoCase(payer_K_filter) != 0) continue;
     const int kind = payment.KbkPaymentKind();
     const PaidSlots* slots = SlotsOfKind(kind);

@@ -46,18 +46,27 @@ void RaiseTo(Series& series, const Key& key, int32_t number) {
   highest = std::max(highest, number);
 }
 
+// A typed number that no entry of the index holds, where a contract file that does not
+// read may hold it: any number up to the highest of its series may be kept there.
+int32_t TypedNumber(int32_t number, int32_t highest, const std::vector<CString>& unread) {
+  return !unread.empty() && number <= highest ? kNumberInUnreadFile : number;
+}
+
 // The number check shared by cash receipts and VAT invoices.
 int32_t CheckDocNumber(const std::vector<NumberKey>& list, const std::map<uint16_t, int32_t>& issued,
-                       int32_t number, int32_t pc, uint16_t year) {
-  if (number > 0) {
-    for (const NumberKey& key : list)
-      if (key.number == number && key.year == year && key.d_pc == pc) return -1;
-    return number;
-  }
+                       const std::vector<CString>& unread, int32_t number, int32_t pc, uint16_t year) {
   int32_t largest = IssuedIn(issued, year);
-  for (const NumberKey& key : list)
-    if (key.year == year) largest = std::max(largest, key.number);
-  return NextIssuedNumber(largest);
+  for (const NumberKey& key : list) {
+    if (key.year != year) continue;
+    if (number > 0 && key.number == number && key.d_pc == pc) return -1;
+    largest = std::max(largest, key.number);
+  }
+  return number > 0 ? TypedNumber(number, largest, unread) : NextIssuedNumber(largest);
+}
+
+// The refusal of a typed number that a contract file which does not read may hold.
+CString UnreadFileRefusal(const std::vector<CString>& unread) {
+  return "Номер не выдан: не прочитан файл договоров " + ShownPath(_dog_patch + unread.front());
 }
 
 // A signed number of a counter line: digits after an optional "-".
@@ -222,26 +231,27 @@ int32_t RequestCashReceiptNumber(NumberKey& request, ContractNumberLock& numbers
 
 int32_t _DOG_INDEX::CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
                                         CString* holder) const {
-  if (number > 0) {
-    for (const ContractKey& key : dog_v)
-      if (key.group == group && key.year == year && key.pc == pc && key.nom == number) {
-        if (holder) *holder = key.inn;
-        return -1;
-      }
-    return number;
-  }
   int32_t largest = dog_index_keys::IssuedIn(issued.contracts, std::make_tuple(group, pc, year));
-  for (const ContractKey& key : dog_v)
-    if (key.group == group && key.year == year && key.pc == pc) largest = std::max(largest, key.nom);
-  return NextIssuedNumber(largest);
+  for (const ContractKey& key : dog_v) {
+    if (key.group != group || key.year != year || key.pc != pc) continue;
+    if (number > 0 && key.nom == number) {
+      if (holder) *holder = key.inn;
+      return -1;
+    }
+    largest = std::max(largest, key.nom);
+  }
+  if (number <= 0) return NextIssuedNumber(largest);
+  const int32_t checked = dog_index_keys::TypedNumber(number, largest, unread_files);
+  if (checked == kNumberInUnreadFile && holder) *holder = unread_files.front();
+  return checked;
 }
 
 int32_t _DOG_INDEX::CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const {
-  return dog_index_keys::CheckDocNumber(pko_v, issued.receipts, number, pc, year);
+  return dog_index_keys::CheckDocNumber(pko_v, issued.receipts, unread_files, number, pc, year);
 }
 
 int32_t _DOG_INDEX::CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const {
-  return dog_index_keys::CheckDocNumber(sf_v, issued.invoices, number, pc, year);
+  return dog_index_keys::CheckDocNumber(sf_v, issued.invoices, unread_files, number, pc, year);
 }
 
 bool _DOG_INDEX::KeepIssued(int32_t number, const std::function<void(IssuedNumbers&)>& raise, CString* refusal) {
@@ -263,6 +273,10 @@ int32_t _DOG_INDEX::IssueContractNumber(ContractKey& request, CString* refusal) 
   CString holder;
   const int32_t number =
       CheckContractNumber(request.group, request.pc, request.year, request.nom, &holder);
+  if (number == kNumberInUnreadFile) {
+    if (refusal) *refusal = dog_index_keys::UnreadFileRefusal(unread_files);
+    return -1;
+  }
   if (number == -1) {
     if (refusal)
       refusal->Format(
@@ -281,6 +295,10 @@ int32_t _DOG_INDEX::IssueContractNumber(ContractKey& request, CString* refusal) 
 
 int32_t _DOG_INDEX::IssueCashReceiptNumber(NumberKey& request, CString* refusal) {
   const int32_t number = CheckCashReceiptNumber(request.number, request.d_pc, request.year);
+  if (number == kNumberInUnreadFile) {
+    if (refusal) *refusal = dog_index_keys::UnreadFileRefusal(unread_files);
+    return -1;
+  }
   if (number < 0) {
     if (refusal)
       refusal->Format("Такой номер уже существует! (ПКО № %ld от %d года) Договор № %ld",
@@ -297,6 +315,10 @@ int32_t _DOG_INDEX::IssueCashReceiptNumber(NumberKey& request, CString* refusal)
 
 int32_t _DOG_INDEX::IssueInvoiceNumber(NumberKey& request, CString* refusal) {
   const int32_t number = CheckInvoiceNumber(request.number, request.d_pc, request.year);
+  if (number == kNumberInUnreadFile) {
+    if (refusal) *refusal = dog_index_keys::UnreadFileRefusal(unread_files);
+    return -1;
+  }
   if (number < 0) {
     if (refusal) *refusal = "Такой номер уже существует! (С.ф.)";
     return -1;

@@ -65,6 +65,11 @@ struct IssuedNumbers {
   std::string Text() const;
 };
 
+// What the number checks give for a typed number that no entry holds while a contract
+// file of the folder does not read and the number is not above the highest its series
+// holds or was issued: that file may hold it.
+inline constexpr int32_t kNumberInUnreadFile = -2;
+
 class _DOG_INDEX {
  public:
   // Builds the lists from the contract files of the contract folder, creating that
@@ -79,14 +84,15 @@ class _DOG_INDEX {
   void NoteContractFiles();
 
   // A number above 0: -1 when the group, subdivision and year hold it (the holder gets
-  // the client key of that contract), else the number itself. 0 or below: one above the
+  // the client key of that contract), kNumberInUnreadFile (the holder gets the name of
+  // the first file that did not read), else the number itself. 0 or below: one above the
   // largest number the group, subdivision and year hold or were ever issued; 0 when
   // there is none above it.
   int32_t CheckContractNumber(int32_t group, int32_t pc, uint16_t year, int32_t number,
                               CString* holder) const;
-  // A number above 0: -1 when the year and subdivision hold it, else the number.
-  // 0 or below: one above the largest number of the year in every subdivision, and
-  // above every one issued in the year; 0 when there is none above it.
+  // A number above 0: -1 when the year and subdivision hold it, kNumberInUnreadFile,
+  // else the number. 0 or below: one above the largest number of the year in every
+  // subdivision, and above every one issued in the year; 0 when there is none above it.
   int32_t CheckCashReceiptNumber(int32_t number, int32_t pc, uint16_t year) const;
   int32_t CheckInvoiceNumber(int32_t number, int32_t pc, uint16_t year) const;
 

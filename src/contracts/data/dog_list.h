@@ -138,8 +138,8 @@ struct _DOG_REC {
   // only a contract with its own document file (usl) saves it there.
   void PrintContract();
   void PrintAddAgreement();
-  // headName: the head of the client as the main window shows it; empty: org_ruk_name_rp.
-  void PrintPowerOfAttorney(const CString& headName);
+  // The power of attorney dn of dd that the contract's representative issues.
+  void PrintPowerOfAttorney();
   void PrintPowerOfAttorneyEcp();
   // Of the payment document at the index of plata_v.
   void PrintInvoice(int index);

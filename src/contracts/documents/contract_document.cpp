@@ -46,6 +46,11 @@ void FillCells(WordSession& word, const _DOG_REC& dog, const CString& number, co
 }
 
 void FillTags(WordSession& word, const _DOG_REC& dog, const CString& number, const CString& date) {
+  // Without the client's representative the clause that names him goes.
+  if (dog.org_ruk_name_ip.IsEmpty()) {
+    const Tag signedBy{"Договор подписан от имени Заказчика: ###РУК_И_П###", CString()};
+    ReplaceTags(word, &signedBy, 1);
+  }
   const double total = dog.s1 + dog.s1a + dog.s1r + dog.s2a + dog.s2r + dog.s3a + dog.s3r;
   const Tag tags[] = {
       {"###РУК_И_П###", dog.org_ruk_name_ip}, {"###НАЗВ_ОРГ###", dog.org_name},

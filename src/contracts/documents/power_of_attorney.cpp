@@ -9,21 +9,28 @@
 #include "office/output_name.h"
 #include "payments/c_org.h"
 
-void _DOG_REC::PrintPowerOfAttorney(const CString& headName) {
+void _DOG_REC::PrintPowerOfAttorney() {
   using namespace contract_template;
   const ContractType* kind = FindType(*this, "Ошибка позиционирования в списке типов договоров!");
   if (!kind || !HasTemplate(kind->tmpl_dov, "Для выбранного типа договора не указано имя файла-шаблона")) return;
-  const CString head = headName.IsEmpty() ? org_ruk_name_rp : headName;
-  BuildDocument(*this, kind->tmpl_dov, OutputName("Доверенность", inn), [&](WordSession& word) {
+  BuildDocument(*this, kind->tmpl_dov, OutputName("Доверенность", inn, dn, dd), [&](WordSession& word) {
+    // The one who issues it is the contract's representative, named in the genitive
+    // after "в лице" and in the nominative under the signature.
     LeaveOutEmptyRepresentative(word,
                                 {" в лице ###ОРГ_РУК_Д### ###ОРГ_РУК_ПН###, действующего на основании ###ОРГ_РУК_О###,",
                                  ", действующего на основании ###ОРГ_РУК_О###", "###ОРГ_РУК_Д### ###ОРГ_РУК_ПН###"},
-                                org_ruk_dol, head, org_ruk_osn);
+                                org_ruk_dol, org_ruk_name_rp, org_ruk_osn);
+    if (dn.IsEmpty()) {
+      const Tag number{" № ###ДОВ_НОМ###", CString()};
+      ReplaceTags(word, &number, 1);
+    }
     const Tag tags[] = {
+        {"###ДОВ_НОМ###", dn},
+        {"###ДОВ_ДАТА###", FormatDateInWords(dd)},
         {"###ОРГ_Н_П###", FormSob_ToFull(org_name)},
         {"###ОРГ_ИНН###", InnText(inn)},
         {"###ОРГ_РУК_Д###", org_ruk_dol},
-        {"###ОРГ_РУК_ПН###", head},
+        {"###ОРГ_РУК_ПН###", org_ruk_name_rp},
         {"###ОРГ_РУК_О###", org_ruk_osn},
         {"###НАЗВ_ОРГ###", org_name},
         {"###РУК_И_П###", org_ruk_name_ip},

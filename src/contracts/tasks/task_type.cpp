@@ -123,7 +123,8 @@ void LoadTaskTypes(std::vector<TaskType>& list) {
   list.clear();
   for (const FindEntry& entry : FindNames(_task_patch + "*")) {
     const CString& name = entry.name;
-    if (!entry.isDirectory || !IsTaskFolderName(name)) continue;
+    // A link is no task folder: what is read and written in one would lie outside the tree.
+    if (!entry.isDirectory || entry.isLink || !IsTaskFolderName(name)) continue;
     const long number = std::atol(name.Left(7));
     const int year = std::atoi(name.Right(4));
     if (number <= 0 || year <= 0) continue;

@@ -161,7 +161,7 @@ BOOL CDlg_ContractList::OnInitDialog() {
     const char* title;
     int width;
   } contractColumns[] = {{"n", 0},        {"t", 0},      {"№", 70},           {"Дата", 70},
-                         {"Тип договора", client.Width() - 463}, {"Сумма", 75}, {"Исполнитель", 100},
+                         {"Тип договора", client.Width() - 478}, {"Сумма", 90}, {"Исполнитель", 100},
                          {"П", 30},       {"", 20},      {"Дов.", 40},        {"ЭДО", 40}};
   int column = 0;
   for (const auto& c : contractColumns) m_Contracts.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
@@ -169,9 +169,9 @@ BOOL CDlg_ContractList::OnInitDialog() {
   const struct {
     const char* title;
     int width;
-  } payColumns[] = {{"№", 90},        {"тип", 30},     {"сумма", 75}, {"дата выст.", 70},
-                    {"оплачено", 75}, {"дата", 65},    {"№ ПП", 50},  {"акт", 65},
-                    {"с/ф", 35},      {"исполнитель", client.Width() - 573}};
+  } payColumns[] = {{"№", 90},        {"тип", 30},     {"сумма", 90}, {"дата выст.", 70},
+                    {"оплачено", 90}, {"дата", 65},    {"№ ПП", 50},  {"акт", 65},
+                    {"с/ф", 35},      {"исполнитель", client.Width() - 603}};
   column = 0;
   for (const auto& c : payColumns) m_PayDocs.InsertColumn(column++, c.title, LVCFMT_LEFT, c.width);
   m_Contracts.SetExtendedStyle(kListStyle);

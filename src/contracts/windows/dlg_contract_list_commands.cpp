@@ -87,8 +87,7 @@ void CDlg_ContractList::OnBtnPowerOfAttorney() {
     AfxMessageBox("Для договора не введены данные о доверенности");
     return;
   }
-  // The head of the client as its enterprise file names it.
-  dog->PrintPowerOfAttorney(m_bSite ? m_Site.YR : CString());
+  dog->PrintPowerOfAttorney();
 }
 
 void CDlg_ContractList::OnBtnPowerOfAttorneyEcp() {

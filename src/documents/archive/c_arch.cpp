@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "common/codes.h"
@@ -15,6 +17,7 @@
 #include "common/xml_value.h"
 #include "documents/archive/archive_hooks.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/name_below.h"
 #include "platform/ui_services.h"
 
 namespace c_arch {
@@ -53,20 +56,69 @@ bool IsFileNamed(const CString& path, const char* name) {
   return path.Right(static_cast<int>(std::strlen(name)) + 1) == CString("\\") + name;
 }
 
+// Whether the name is one a group folder is made with: "<number>_<seconds>".
+bool IsGroupFolderName(const CString& name) {
+  const int underscore = name.Find('_');
+  return underscore > 0 && underscore + 1 < name.GetLength() && IsAllDigits(name.Left(underscore)) &&
+         IsAllDigits(name.Mid(underscore + 1));
+}
+
+// A group's folder below the organisation folder, by the text it was found at; none for
+// a folder elsewhere.
+std::optional<NameBelow> GroupBelow(const CString& folder, const CString& groupFolder) {
+  if (folder.IsEmpty() || groupFolder.Left(folder.GetLength()) != folder) return std::nullopt;
+  CString rest = groupFolder.Mid(folder.GetLength());
+  rest.TrimRight('\\');
+  return NameBelow::Relative(folder, rest);
+}
+
 // Removes the folder of a group whose index was set aside: every other entry first, so
 // that a kill leaves the set-aside index that tells what the folder is, then the rest with
-// the folder. Whether the folder is gone.
-bool RemoveDeletedGroup(const CString& groupFolder) {
-  for (const FindEntry& entry : FindNames(groupFolder + "*")) {
+// the folder. Only bare file names of the folder go, through its descriptor and never
+// through a link; an entry named otherwise is foreign (in foreign) and stays, and with it
+// the set-aside index and the folder. Whether the folder is gone.
+bool RemoveDeletedGroup(const NameBelow& group, std::vector<CString>& foreign) {
+  for (const FindEntry& entry : FindNames(group, "*")) {
     if (entry.name == kDeletedIndex) continue;
-    const CString path = groupFolder + entry.name;
-    if (entry.isDirectory && !entry.isLink)
-      DeleteFolderTree(path);
+    const std::optional<NameBelow> name = group.Child(entry.name);
+    if (!name) {
+      foreign.push_back(entry.name);
+      continue;
+    }
+    if (entry.isDirectory)
+      DeleteFolderTree(*name);
     else
-      DeleteFileAt(path);
+      DeleteFileAt(*name);
     ArchiveDeleteStepDone();
   }
-  return DeleteFolderTree(groupFolder) && !DirectoryExists(groupFolder);
+  return foreign.empty() && DeleteFolderTree(group);
+}
+
+// The entries that kept a deleted group's folder, for the user to remove.
+void SayForeign(const NameBelow& group, const std::vector<CString>& foreign) {
+  constexpr size_t kListed = 10;
+  CString text;
+  text.Format("Папка документов группы удалена не вся:\n%s\n\nВ ней остались файлы с недопустимыми именами, "
+              "их нужно удалить вручную:",
+              ShownPath(group.FullPath()).GetString());
+  for (size_t i = 0; i < foreign.size() && i < kListed; ++i) text += "\n" + foreign[i];
+  if (foreign.size() > kListed) text.AppendFormat("\n... и еще %d", static_cast<int>(foreign.size() - kListed));
+  AfxMessageBox(text);
+}
+
+// Completes the removal of a group that a kill stopped after its index was set aside:
+// the set-aside index found at the path, in a group folder (a direct subfolder of the
+// organisation folder named as groups are) that holds no index. What stays for a foreign
+// entry is said once a run.
+void CompleteRemoval(const CString& folder, const CString& marker) {
+  const int cut = marker.GetLength() - folder.GetLength() - static_cast<int>(std::strlen(kDeletedIndex)) - 1;
+  const CString name = cut > 0 ? marker.Mid(folder.GetLength(), cut) : CString();
+  const std::optional<NameBelow> group = IsGroupFolderName(name) ? NameBelow::Bare(folder, name) : std::nullopt;
+  if (!group || FileExists(group->Child(kGroupIndex)->FullPath())) return;
+  static std::set<std::string> said;
+  std::vector<CString> foreign;
+  if (!RemoveDeletedGroup(*group, foreign) && !foreign.empty() && said.insert(NativePath(group->FullPath())).second)
+    SayForeign(*group, foreign);
 }
 
 }  // namespace c_arch
@@ -305,9 +357,7 @@ std::vector<C_ARCH_GROUP> C_ARCH::ReadGroups() {
   for (const CString& path : paths) {
     if (!IsInsideFolder(path, folder)) continue;
     if (c_arch::IsFileNamed(path, c_arch::kDeletedIndex)) {
-      // A removal that a kill stopped after the index was set aside: the group is gone.
-      const CString groupFolder = path.Left(path.GetLength() - static_cast<int>(std::strlen(c_arch::kDeletedIndex)));
-      if (!FileExists(groupFolder + c_arch::kGroupIndex)) c_arch::RemoveDeletedGroup(groupFolder);
+      c_arch::CompleteRemoval(folder, path);
       continue;
     }
     if (!c_arch::IsFileNamed(path, c_arch::kGroupIndex)) continue;
@@ -476,9 +526,8 @@ bool C_ARCH::CreateLockedGroup(C_ARCH_GROUP& g, const CString& path, C_ARCH& sto
 bool C_ARCH::del_GROUP(int index) {
   if (index < 0 || index >= static_cast<int>(_GROUP_v.size())) return false;
   const CString groupFolder = _GROUP_v[static_cast<size_t>(index)]._G_FOLDER;
-  const CString folder = GetFolder();
-  // Only a group folder that really lies inside the organisation folder is deleted.
-  if (folder.IsEmpty() || !IsInsideFolder(groupFolder, folder)) {
+  // Only a group folder below the organisation folder is deleted, reached without a link.
+  if (!c_arch::GroupBelow(GetFolder(), groupFolder)) {
     c_arch::DeleteFailed(groupFolder);
     return false;
   }
@@ -503,6 +552,11 @@ int C_ARCH::DeleteGroupAsShown(int index, std::vector<C_ARCH_DOC>& added, std::v
   C_ARCH_GROUP& group = _GROUP_v[static_cast<size_t>(index)];
   const CString groupFolder = group._G_FOLDER;
   const CString groupIndex = group.IndexPath();
+  const std::optional<NameBelow> below = c_arch::GroupBelow(GetFolder(), groupFolder);
+  if (!below) {
+    c_arch::DeleteFailed(groupFolder);
+    return 0;
+  }
   // A group that another workstation is changing stays.
   FileLock groupLock;
   if (DirectoryExists(groupFolder) && !groupLock.LockAfterWait(groupIndex, c_arch::kHolder)) return 0;
@@ -543,7 +597,7 @@ int C_ARCH::DeleteGroupAsShown(int index, std::vector<C_ARCH_DOC>& added, std::v
   }
   ArchiveDeleteStepDone();
   // One rename deletes the group: no listing takes a folder without its index for one.
-  const bool setAside = MoveFileTo(groupIndex, groupFolder + c_arch::kDeletedIndex);
+  const bool setAside = MoveFileTo(*below->Child(c_arch::kGroupIndex), *below->Child(c_arch::kDeletedIndex));
   groupLock.Unlock();
   if (!setAside) {
     c_arch::DeleteFailed(groupFolder);
@@ -552,7 +606,12 @@ int C_ARCH::DeleteGroupAsShown(int index, std::vector<C_ARCH_DOC>& added, std::v
   ArchiveDeleteStepDone();
   _GROUP_v.erase(_GROUP_v.begin() + index);
   // What stays of the folder is removed by the next reading of the archive.
-  if (!c_arch::RemoveDeletedGroup(groupFolder)) c_arch::DeleteFailed(groupFolder);
+  std::vector<CString> foreign;
+  if (c_arch::RemoveDeletedGroup(*below, foreign)) return 1;
+  if (foreign.empty())
+    c_arch::DeleteFailed(groupFolder);
+  else
+    c_arch::SayForeign(*below, foreign);
   return 1;
 }
 

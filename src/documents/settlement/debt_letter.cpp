@@ -1,8 +1,8 @@
 #include "documents/settlement/debt_letter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "common/codes.h"
 #include "common/global_state.h"
@@ -18,16 +18,15 @@ namespace debt_letter {
 
 enum { kClosingTable = 2 };
 
-// The balance of the group's node of the code; false when the group has none.
-bool CodeBalance(const _HIST_KBK& group, const CString& code, double& balance) {
-  bool found = false;
-  balance = 0;
+// The debts of the group's nodes of the code, each a balance of a kopeck or more, as
+// ForEachDebt takes them; false when the group owes nothing there.
+bool CodeDebt(const _HIST_KBK& group, const CString& code, double& debt) {
+  debt = 0;
   for (const _HIST_OKTMO& node : group.nodes) {
-    if (node.oktmo != code) continue;
-    balance += NodeBalance(node);
-    found = true;
+    const double balance = node.oktmo == code ? NodeBalance(node) : 0;
+    if (balance >= 0.01) debt += balance;
   }
-  return found;
+  return debt > 0;
 }
 
 }  // namespace debt_letter
@@ -36,27 +35,28 @@ double FillBalanceTable(WordSession& word, WordDriver& table, const C_AS2_Histor
                         const BalanceColumns& layout) {
   double grand = 0;
   int r = 2;
+  std::vector<double> cells(layout.columns.size());
   for (const CString& code : BalanceOktmoCodes(closing)) {
+    double rowTotal = 0;
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+      cells[c] = 0;
+      for (int g : layout.columns[c]) {
+        double debt = 0;
+        if (debt_letter::CodeDebt(closing.groups[g], code, debt)) cells[c] += debt;
+      }
+      rowTotal += cells[c];
+    }
+    for (int g : layout.hidden) {
+      double debt = 0;
+      if (debt_letter::CodeDebt(closing.groups[g], code, debt)) rowTotal += debt;
+    }
+    // A code that owes nothing has no row.
+    if (rowTotal <= 0) continue;
     ++r;
     InsertRowBelow(word, table, r);
     WordPutCell(table, code, 1, r, 0, 0, 0, 0, 0);
-    double rowTotal = 0;
-    for (size_t c = 0; c < layout.columns.size(); ++c) {
-      double cell = 0;
-      bool any = false;
-      for (int g : layout.columns[c]) {
-        double balance = 0;
-        if (!debt_letter::CodeBalance(closing.groups[g], code, balance)) continue;
-        cell += balance;
-        any = true;
-      }
-      rowTotal += cell;
-      if (any) WordPutCell(table, FormatMoney(cell), static_cast<int>(c) + 2, r, 0, 0, 0, 0, 0);
-    }
-    for (int g : layout.hidden) {
-      double balance = 0;
-      if (debt_letter::CodeBalance(closing.groups[g], code, balance)) rowTotal += balance;
-    }
+    for (size_t c = 0; c < cells.size(); ++c)
+      if (cells[c] > 0) WordPutCell(table, FormatMoney(cells[c]), static_cast<int>(c) + 2, r, 0, 0, 0, 0, 0);
     grand += rowTotal;
     WordPutCell(table, FormatMoney(rowTotal), static_cast<int>(layout.columns.size()) + 2, r, 0, 0, 0, 0, 0);
   }
@@ -71,14 +71,11 @@ double FillBalanceTable(WordSession& word, WordDriver& table, const C_AS2_Histor
 
 CString DebtSentence(const CString& dateInWords, const CString& name, double total) {
   CString text;
-  if (total == 0)
-    text.Format("%s за %s задолженность отсутствует.", dateInWords.GetString(), name.GetString());
-  else if (total > 0)
+  if (total > 0)
     text.Format("%s за %s числится задолженность на общую сумму %s рублей, в том числе:", dateInWords.GetString(),
                 name.GetString(), FormatMoney(total).GetString());
   else
-    text.Format("%s за %s числится переплата на общую сумму %s рублей, в том числе:", dateInWords.GetString(),
-                name.GetString(), FormatMoney(-total).GetString());
+    text.Format("%s за %s задолженность отсутствует.", dateInWords.GetString(), name.GetString());
   return text;
 }
 
@@ -137,8 +134,7 @@ void PrintDebtLetter(EnterprisePaymentData& doc) {
   // The mobile sources have no column of their own, yet their debts are listed and
   // counted in the totals.
   const BalanceColumns layout{{{1}, {3}, {4}, {7}}, {2}, "Общий итог"};
-  double total = FillBalanceTable(word, table, doc.settlement.hist_tables[debt_letter::kClosingTable], layout);
-  if (std::fabs(total) < 0.01) total = 0;
+  const double total = FillBalanceTable(word, table, doc.settlement.hist_tables[debt_letter::kClosingTable], layout);
   const CString date = FormatDateInWords(doc.D);
   tags.Select("#DOLG_STR_DETAL#", BuildDebtDetailText(doc));
   tags.Select("#DOLG_STR#", DebtSentence(date, doc.N, total));

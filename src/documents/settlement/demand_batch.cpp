@@ -165,7 +165,7 @@ class DemandCounter {
 int32_t HighestListed(int32_t task, int16_t year) {
   int32_t highest = 0;
   for (const FindEntry& entry : FindNames(_ex_data_patch + "*")) {
-    if (!entry.isDirectory || !IsSafePathKey(entry.name)) continue;
+    if (!entry.isDirectory || entry.isLink || !IsSafePathKey(entry.name)) continue;
     for (const EnterprisePaymentData& doc : LoadedList(entry.name).records)
       if (doc.T_I == task && doc.T_Y == year) highest = std::max(highest, xml_text::Int32(doc.EI.GetString()));
   }

@@ -1,7 +1,5 @@
 #include "documents/settlement/demand_letters.h"
 
-#include <cmath>
-
 #include "common/codes.h"
 #include "common/number_format.h"
 #include "contracts/document_text.h"
@@ -13,7 +11,6 @@
 #include "office/word_session.h"
 #include "platform/ui_services.h"
 #include "refbooks/coef_ref.h"
-#include "refbooks/podr_info.h"
 
 namespace demand_letters {
 
@@ -85,8 +82,7 @@ bool FillDemandLetter(EnterprisePaymentData& doc) {
   if (!FindDocumentTable(word, 1, table)) return false;
   // Waste and municipal solid waste share column 5: the cell holds their sum.
   const BalanceColumns layout{{{1}, {2}, {3}, {4, 7}}, {}, "Всего"};
-  double total = FillBalanceTable(word, table, doc.settlement.hist_tables[demand_letters::kClosingTable], layout);
-  if (std::fabs(total) < 0.005) total = 0;
+  const double total = FillBalanceTable(word, table, doc.settlement.hist_tables[demand_letters::kClosingTable], layout);
   tags.Select("#DOLG_STR#", DebtSentence(date, doc.N, total));
   tags.Replace("#D_NOM#", number);
   tags.Select("#ORGNAME_P#", doc.N);
@@ -99,7 +95,7 @@ bool FillDemandLetter(EnterprisePaymentData& doc) {
   tags.Replace("#AKT_PERIOD#", period);
   tags.Replace("#STR_ITOG_SUM#", FormatMoney(total));
   tags.Replace("#ISPNAME#", doc.O);
-  tags.Replace("#ISPPHONE#", _PODRINFO.ubp_isp_tel);
+  FillExecutorPhone(tags);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "office/word_cell_writers.h"
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
+#include "refbooks/podr_info.h"
 #include "platform/sys/ini_file.h"
 #include "platform/ui_services.h"
 #include "ui/wait_dlg.h"
@@ -184,6 +185,18 @@ CString OfficeNameGenitive() {
   const CString ini = g_ProgramFolder + "vorun.ini";
   if (!FileExists(ini)) return fallback;
   return GetPrivateProfileString("DOCUMENTS", "office_genitive", fallback, ini);
+}
+
+CString ExecutorText(const CString& name) {
+  if (_PODRINFO.ubp_isp_tel.IsEmpty()) return name;
+  CString text;
+  text.Format("%s, %s", name.GetString(), _PODRINFO.ubp_isp_tel.GetString());
+  return text;
+}
+
+void FillExecutorPhone(TagFinder& tags) {
+  if (_PODRINFO.ubp_isp_tel.IsEmpty()) tags.Replace(", тел. #ISPPHONE#", "");
+  tags.Replace("#ISPPHONE#", _PODRINFO.ubp_isp_tel);
 }
 
 bool CheckDocumentPeriod(EnterprisePaymentData& doc) {

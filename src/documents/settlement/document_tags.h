@@ -113,6 +113,11 @@ class WriterWait {
 // The office name of the letters, in the genitive: setting office_genitive of section
 // DOCUMENTS of vorun.ini.
 CString OfficeNameGenitive();
+// The executor as the papers name him: the name, with the subdivision's telephone after a
+// comma when one is set.
+CString ExecutorText(const CString& name);
+// "#ISPPHONE#" filled with that telephone; without one the clause ", тел. #ISPPHONE#" goes.
+void FillExecutorPhone(TagFinder& tags);
 
 // The document's period: false after "Период не корректный!" when its end lies before
 // its start (year and quarter); a span of more than ten years is cut to the last ten

@@ -1,6 +1,7 @@
 #include "documents/settlement/enterprise_payment_data.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/global_state.h"
@@ -9,6 +10,7 @@
 #include "documents/settlement/doc_types.h"
 #include "office/word_session.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/name_below.h"
 #include "platform/ui_services.h"
 
 WordSessionHolder::WordSessionHolder() = default;
@@ -112,8 +114,10 @@ CString EnterprisePaymentData::DocFilePath() const {
 FileStamp EnterprisePaymentData::OwnFileNow() const {
   const CString folder = DocFolderOfKey(key);
   std::string bytes;
-  // A name that would lead out of the folder names no file of the document.
-  if (F.IsEmpty() || folder.IsEmpty() || !IsBareFileName(F) || !ReadWholeFile(folder + F, bytes)) return FileStamp();
+  // A name that would lead out of the folder names no file of the document, nor does a
+  // link, which is never read through.
+  const std::optional<NameBelow> own = IsBareFileName(F) && !folder.IsEmpty() ? NameBelow::Bare(folder, F) : std::nullopt;
+  if (!own || !ReadWholeFile(*own, bytes)) return FileStamp();
   return StampOf(folder + F, bytes);
 }
 

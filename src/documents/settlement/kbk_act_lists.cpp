@@ -117,7 +117,7 @@ std::vector<ListRow> KindKppRows(const C_AS2_History& period, int kind, int oktm
   const _HIST_OKTMO* node = OktmoRow(period, kind, oktmo);
   if (node == nullptr) return rows;
   for (const _HIST_KPP& kpp : node->kpps) {
-    ListRow row = {Number(static_cast<long>(rows.size())), kpp.kpp, Number(kpp.nach_count), Number(kpp.pl_count)};
+    ListRow row = {Number(static_cast<long>(rows.size())), kpp.kpp, Number(kpp.nach_count), Number(kpp.PaymentCount())};
     AddTotals(row, kpp);
     rows.push_back(std::move(row));
   }

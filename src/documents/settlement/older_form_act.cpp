@@ -7,6 +7,7 @@
 #include "documents/settlement/enterprise_payment_data.h"
 #include "office/word_session.h"
 #include "payments/settlement/kbk_summary.h"
+#include "refbooks/oktmo_spr.h"
 
 namespace older_form_act {
 
@@ -17,6 +18,23 @@ constexpr double kKopeck = 0.009;
 // other payments count in no sum of the act).
 bool PaymentsCount(int group) { return group <= kGroupMunicipal; }
 double PaidOf(const KbkGroup& group, int g) { return PaymentsCount(g) ? group.PaymentsTotal() : 0.0; }
+
+// The records of the quarters' tables filed anew by the eight digits of OKTMO the act
+// prints: the payments and the charges of one municipality stand in one table, though
+// the settlement keys the charges by the formation's eight digits and a payment by the
+// head's eleven.
+void FileByPrintedOktmo(const SettlementQuarter& from, SettlementQuarter& into) {
+  for (const KbkGroupTable& t : from.tables) {
+    for (PaymentRecord p : t.payments) {
+      p.M = p.M.Left(8);
+      into.AddPayment(p);
+    }
+    for (_ACCRUAL_REC r : t.accruals) {
+      r.M = PadCodeRight(r.M.Left(8), 11);
+      into.AddAccrual(r);
+    }
+  }
+}
 
 CString PeriodText(int year, int quarter) {
   CString text;
@@ -53,8 +71,9 @@ class Writer {
 };
 
 void Writer::QuarterSection(int year, int quarter) {
-  SettlementQuarter tables;
-  doc_.settlement.GetQuarter(static_cast<int16_t>(year), static_cast<int16_t>(quarter), tables);
+  SettlementQuarter settled, tables;
+  doc_.settlement.GetQuarter(static_cast<int16_t>(year), static_cast<int16_t>(quarter), settled);
+  FileByPrintedOktmo(settled, tables);
   double a = 0, p = 0;
   for (const KbkGroupTable& t : tables.tables) {
     a += t.AccrualsTotal();
@@ -154,10 +173,7 @@ void Writer::DetailSection() {
     if (y.year < doc_.S_AY || y.year > doc_.E_AY) continue;
     for (int q = 1; q <= 4; ++q) {
       if (!InPeriod(doc_, y.year, q)) continue;
-      for (const KbkGroupTable& t : y.quarters[q - 1].tables) {
-        for (PaymentRecord p : t.payments) detail.AddPayment(p);
-        for (const _ACCRUAL_REC& r : t.accruals) detail.AddAccrual(r);
-      }
+      FileByPrintedOktmo(y.quarters[q - 1], detail);
     }
   }
   lines_.Line("детально:", kBoldUnderlined);
@@ -213,8 +229,9 @@ void BalanceParagraphs(EnterprisePaymentData& doc, double accrued, double paid) 
     note1.Format("\r\rНа основании действующего законодательства, Ваша организация обязана уплатить задолженность "
                  "в размере %s рублей в 30-ти дневный срок с момента получения настоящего требования.",
                  FormatMoney(debt).GetString());
-    note2.Format("\r\rВ случае, если настоящее требование будет оставлено без исполнения, %s предпримет все "
-                 "предусмотренные законодательством о плате за НВОС меры взыскания в судебном порядке.",
+    // The office is named in the genitive, as in the paragraphs above: not as the subject.
+    note2.Format("\r\rВ случае, если настоящее требование будет оставлено без исполнения, со стороны %s будут "
+                 "приняты все предусмотренные законодательством о плате за НВОС меры взыскания в судебном порядке.",
                  office.GetString());
   } else if (paid - accrued > 0.01) {
     note.Format("По данным %s, по состоянию на  %s за %s числится переплата в размере %s рублей", office.GetString(),

@@ -12,7 +12,6 @@
 #include "office/word_session.h"
 #include "platform/ui_services.h"
 #include "refbooks/coef_ref.h"
-#include "refbooks/podr_info.h"
 
 namespace penalty_documents {
 
@@ -86,10 +85,9 @@ void EnterprisePaymentData::FillPenaltyCalculation() {
     if (row.final_balance > kDebtThreshold) debt += row.final_balance;
     penalty += row.peni_total;
   }
-  CString kpp, number, executor, period;
+  CString kpp, number, period;
   if (!KPP.IsEmpty()) kpp.Format(", КПП %s", KPP.GetString());
   if (!EI.IsEmpty()) number.Format("№ %s", EI.GetString());
-  executor.Format("%s, %s", O.GetString(), _PODRINFO.ubp_isp_tel.GetString());
   period.Format("за период с %s по %s", FormatDateInWords(DPS).GetString(), FormatDateInWords(DPE).GetString());
   tags.Select("#RPN_NAME#", _KOEF_DEFAULT.d_ter_rtn);
   tags.Select("#ORGNAME_P#", N);
@@ -98,7 +96,7 @@ void EnterprisePaymentData::FillPenaltyCalculation() {
   tags.Replace("#INN_P#", NoticeInnText(key));
   tags.Replace("#ORGADRES_P#", A);
   tags.Replace("#D_NOM#", number);
-  tags.Replace("#FL_RPN#", executor);
+  tags.Replace("#FL_RPN#", ExecutorText(O));
   tags.Replace("#STR_ITOG_SUM#", FormatMoney(debt));
   tags.Replace("#STR_ITOG_PENI#", FormatMoney(penalty));
   tags.Replace("#AKT_PERIOD#", period);

@@ -1,5 +1,5 @@
 // The penalty timeline of a settlement document: the accruals due in the penalty
-// period, the payments of their quarters, and the penalty rows per OKTMO and KBK.
+// period, the payments for them, and the penalty rows per OKTMO and KBK.
 
 #include "common/number_format.h"
 #include "common/period_dates.h"
@@ -56,10 +56,11 @@ bool InPeriod(const CTime& date, const CTime& from, const CTime& to) {
   return date.GetTime() >= from.GetTime() && date.GetTime() <= to.GetTime();
 }
 
-// A payment as a timeline line, or false when it counts for no period from 2003. It
-// credits what was paid net of what was split off or refunded, as the settlement does.
+// A payment as a timeline line, or false when it counts for no period from 2003 or was
+// given to another payer. It credits what was paid net of what was split off or
+// refunded, as the settlement does.
 bool PaymentLine(const PaymentRecord& payment, _HIST_ITEM& line) {
-  if (payment.KbkPaymentKind() == 0) return false;
+  if (payment.KbkPaymentKind() == 0 || payment.GivenAway()) return false;
   uint16_t year = static_cast<uint16_t>(payment.YR), quarter = static_cast<uint16_t>(payment.KV);
   if (year == 0 || quarter == 0) payment.GetPeriod(year, quarter);
   if (year < 2003) return false;
@@ -74,6 +75,14 @@ bool PaymentLine(const PaymentRecord& payment, _HIST_ITEM& line) {
   AddSeconds(line.date, kPaymentOffset);
   line.note.Format("Оплата за %d кв %d года; %s", quarter, year, payment.OS.GetString());
   return true;
+}
+
+// Whether the accrual that a payment of the year and quarter pays falls due in the
+// period: the quarter's advance where the year has advance lines for it, else the year
+// line, which accrues all that the advances do not.
+bool PaysAccrualDue(const YearQuarterSet& advanced, const YearQuarterSet& due, const _HIST_ITEM& payment) {
+  const auto year = static_cast<int16_t>(payment.year), quarter = static_cast<int16_t>(payment.quarter);
+  return due.Contains(year, advanced.Contains(year, quarter) ? quarter : int16_t{4});
 }
 
 PenaltyBlock* FindRow(std::vector<PenaltyBlock>& rows, const _HIST_ITEM& line) {
@@ -115,13 +124,14 @@ void EnterprisePaymentData::BuildPenaltyTimeline() {
   }
   SortTimelineByDate(debit_lines);
 
-  YearQuarterSet due;
+  YearQuarterSet advanced, due;
+  for (const _HIST_ITEM& line : advances)
+    advanced.Add(static_cast<int16_t>(line.year), static_cast<int16_t>(line.quarter));
   for (const _HIST_ITEM& line : debit_lines)
     due.Add(static_cast<int16_t>(line.year), static_cast<int16_t>(line.quarter));
   for (const PaymentRecord& payment : settlement.org.payments) {
     _HIST_ITEM line;
-    if (PaymentLine(payment, line) && due.Contains(static_cast<int16_t>(line.year), static_cast<int16_t>(line.quarter)))
-      credit_lines.push_back(line);
+    if (PaymentLine(payment, line) && PaysAccrualDue(advanced, due, line)) credit_lines.push_back(line);
   }
   SortTimelineByDate(credit_lines);
 

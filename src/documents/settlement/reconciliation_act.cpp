@@ -181,7 +181,7 @@ void Section::ClosingSentence() {
   TagFinder tags(word_);
   tags.Select("#SALDO_NOTE#", text);
   tags.Replace("#ISPNAME#", doc_.O);
-  tags.Replace("#ISPPHONE#", _PODRINFO.ubp_isp_tel);
+  FillExecutorPhone(tags);
 }
 
 bool Section::Write() {
@@ -289,8 +289,7 @@ void FillActHeader(EnterprisePaymentData& doc) {
   text.Empty();
   if (!doc.EI.IsEmpty()) text.Format("№ %s", doc.EI.GetString());
   tags.Replace("#D_NOM#", text);
-  text.Format("%s, %s", doc.O.GetString(), _PODRINFO.ubp_isp_tel.GetString());
-  tags.Replace("#FL_RPN#", text);
+  tags.Replace("#FL_RPN#", ExecutorText(doc.O));
   text.Empty();
   if (!doc.OFL.IsEmpty()) {
     if (doc.OFP.IsEmpty())
@@ -298,6 +297,8 @@ void FillActHeader(EnterprisePaymentData& doc) {
     else
       text.Format("%s, %s", doc.OFL.GetString(), doc.OFP.GetString());
   }
+  // Without the payer's person the clause that names him goes.
+  if (text.IsEmpty()) tags.Replace("От плательщика: #FL_P#", "");
   tags.Replace("#FL_P#", text);
   text.Format("за период с %d кв. %dг. по %d кв. %dг.", doc.S_AK, doc.S_AY, doc.E_AK, doc.E_AY);
   tags.Replace("#AKT_PERIOD#", text);

@@ -43,7 +43,7 @@ WorkbookRead ReadInnListWorkbook(const CString& path, std::vector<CString>& keys
   WorkbookRead failure = WorkbookRead::BadFormat;
   if (!ReadSheet(path, table, failure)) return failure;
   if (Shown(table, "A", 1).CompareNoCase("ИНН") != 0) {
-    AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nДолжна быть первая колонка с заголовком \"ИНН\"", MB_OK);
+    AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nДолжна быть первая колонка с заголовком \"ИНН\"", MB_OK);
     return WorkbookRead::BadFormat;
   }
   for (long row = 2;; ++row) {
@@ -81,7 +81,7 @@ WorkbookRead ReadPayerRegisterWorkbook(const CString& path, std::vector<C_org>& 
   for (int i = 0; i < 6; ++i) {
     if (Shown(table, columns[i], 1).CompareNoCase(headers[i]) == 0) continue;
     AfxMessageBox(
-        "НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названиями\n\t\t\tИНН Название Адрес "
+        "НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названиями\n\t\t\tИНН Название Адрес "
         "Телефон e-mail примечания",
         MB_OK);
     return WorkbookRead::BadFormat;

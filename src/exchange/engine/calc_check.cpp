@@ -71,7 +71,7 @@ bool CheckInnForm(EnterpriseData& obj, PeriodData& period) {
     Note(period, 9, text);
   }
   while (obj.INN.GetLength() < 12) obj.INN.Insert(0, '0');
-  if (!CheckInn(obj.INN)) Note(period, 21, "НЕ ВЕРНЫЙ ИНН!");
+  if (!CheckInn(obj.INN)) Note(period, 21, "НЕВЕРНЫЙ ИНН!");
   return legalEntity;
 }
 

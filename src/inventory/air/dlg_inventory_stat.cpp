@@ -142,7 +142,8 @@ void TakeYears(ScreenShot& shot) {
   shot.TakeModal(window, [](CDialog& dialog) { static_cast<CDlg_InventoryStat&>(dialog).m_tabs.SelectPage(0); });
 }
 
-// The tree with a node of the year selected.
+// The tree with a node of the year selected; a process chosen in the tree that has the
+// keyboard.
 void TakeTreeAt(ScreenShot& shot, int kind) {
   CDlg_InventoryStat window;
   window.m_inventory = ExampleInventory();
@@ -151,6 +152,7 @@ void TakeTreeAt(ScreenShot& shot, int kind) {
     CDlg_InvTree& tree = static_cast<CDlg_InventoryStat&>(dialog).m_tree;
     const uint32_t handle = kind == kInvProcess ? tree.m_pYear->handle_VID(1, 1) : tree.m_pYear->handle_VBR(1, 1, 1);
     tree.m_tree.SelectItem(tree.ItemOfHandle(handle));
+    if (kind == kInvProcess) tree.m_tree.SetFocus();
   });
 }
 

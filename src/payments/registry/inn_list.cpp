@@ -72,7 +72,7 @@ void ReadInnWorkbook(const CString& path, InnList& list, const std::function<voi
     CString heading = book->Text(1, "A1");
     heading.Trim();
     if (heading.CompareNoCase("ИНН") != 0) {
-      AfxMessageBox("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названием ИНН");
+      AfxMessageBox("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\nФайл должен содержать первую строку колонки с названием ИНН");
       return;
     }
     for (long row = 2;; ++row) {

@@ -73,7 +73,7 @@ CString CheckPaymentProps(const PaymentRecord& p, bool& unknownKind) {
   unknownKind = false;
   if (!p.bNewDoc) {
     const bool sameGroup = p.U_KB.Left(3) == p.KB.Left(3) && std::atoi(p.U_KB.Left(3)) != 100;
-    if (sameGroup && p.O == p.U_O && p.KB == p.U_KB && p.DP == p.U_DP)
+    if (sameGroup && p.O == p.U_O && p.KB == p.U_KB && p.NetAmount() == p.U_DP)
       return "Преобразование документа в запрос.\n\nНеобходимо изменить реквизиты!";
     return "";
   }
@@ -136,6 +136,10 @@ void CopyPrimaryImage(PaymentRecord& p) {
   p._DP = p.DP;
 }
 
+double ConfirmedAmount(const PaymentRecord& p) {
+  return p.DS > 0 && p.U_DP != p.DP ? p.U_DP + p.DS : p.U_DP;
+}
+
 bool ConfirmNotice(PaymentRecord& p, const PodrInfo& own) {
   const bool missing = p._DP == 0 || p._IP.IsEmpty();
   if (missing) CopyPrimaryImage(p);
@@ -148,7 +152,7 @@ bool ConfirmNotice(PaymentRecord& p, const PodrInfo& own) {
   p.IP = own.inn_ubp;
   p.KP = own.kpp_ubp;
   p.NP = own.ubp_name;
-  p.DP = p.U_DP;
+  p.DP = ConfirmedAmount(p);
   const CString account = p.U_LS;
   ClearRefinement(p);
   p.U_OS.Empty();
@@ -176,7 +180,8 @@ CString ConvertToRequest(PaymentRecord& p, const PodrInfo& own, const CTime& tod
   p.U_IP = p.IP;
   p.U_KP = p.KP;
   p.U_NP.Empty();
-  p.U_DP = p.DP;
+  // What the payment counts for is requested: a split record keeps its parts' amounts.
+  p.U_DP = p.NetAmount();
   p.U = 1;
   p.NP = own.ubp_name;
   p.DZ = CTime(today.GetYear(), today.GetMonth(), today.GetDay(), 0, 0, 0);

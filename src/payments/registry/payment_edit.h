@@ -49,6 +49,11 @@ void ConvertNoticeToRequest(PaymentRecord& payment);
 void PrepareTreasuryRefund(PaymentRecord& payment);
 // The primary image copied from the current requisites.
 void CopyPrimaryImage(PaymentRecord& payment);
+// The amount a confirmed notice gives the record: the refined amount, which for a split
+// record is what it kept (DP - DS, as its request asks), its parts' amounts added back; a
+// request of a split record's whole amount, as made before requests took what it kept,
+// keeps its DP.
+double ConfirmedAmount(const PaymentRecord& payment);
 // Unconfirmed notice to confirmed: the refinement becomes the current requisites and
 // the own organisation their recipient; true when the primary image had to be copied
 // first (it was missing).

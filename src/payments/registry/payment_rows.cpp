@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/codes.h"
 #include "common/number_format.h"
 #include "payments/registry/registry_request.h"
 #include "payments/stuff_reference.h"
@@ -122,8 +123,8 @@ CString PeriodCertaintyMark(int certainty) {
 
 CString PaymentAssignmentText(const PaymentRecord& payment) {
   CString text;
-  if (payment.OD == 1) text.Format("к --> %s", payment.OPI.GetString());
-  if (payment.OD == 2) text.Format("от <-- %s", payment.OPI.GetString());
+  if (payment.OD == 1) text.Format("к --> %s", ShownInn(payment.OPI).GetString());
+  if (payment.OD == 2) text.Format("от <-- %s", ShownInn(payment.OPI).GetString());
   return text;
 }
 
@@ -139,7 +140,7 @@ std::vector<RegistryPaymentRow> BuildPaymentRows(const C_org& payer, const Payme
     const PaymentRecord& payment = payer.payments[i];
     if (payment_rows::Skipped(payment, filter, requestText, bounds, request, number)) continue;
     rows.push_back(payment_rows::RowOf(payment, static_cast<uint32_t>(i), filter.guessPeriod));
-    sum += rows.back().amount;
+    if (payment.HeldByPayer()) sum += rows.back().amount;
   }
   std::stable_sort(rows.begin(), rows.end(), [](const RegistryPaymentRow& a, const RegistryPaymentRow& b) {
     return a.documentDate < b.documentDate;

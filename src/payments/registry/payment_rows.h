@@ -41,11 +41,12 @@ struct PaymentFilter {
 CString PaymentKindMark(const PaymentRecord& payment);
 // The certainty of a guessed period: "" for 1, "!" 2, "+?" 3, "??" 4, "?!" any other.
 CString PeriodCertaintyMark(int certainty);
-// "к --> %s" and "от <-- %s" of an assigned payment, else empty.
+// "к --> %s" and "от <-- %s" with the other payer's INN of an assigned payment, else empty.
 CString PaymentAssignmentText(const PaymentRecord& payment);
 
 // The rows of the payer's payments that pass the filters, ordered by document date;
-// sum gets the rows' amounts.
+// sum gets the amounts the payer holds of them: neither a record given to another payer
+// nor an unconfirmed notice.
 std::vector<RegistryPaymentRow> BuildPaymentRows(const C_org& payer, const PaymentFilter& filter,
                                                  const _REP_FILTER& request, double& sum);
 // The row to select after a refill: the row of the payment when it is shown, else the

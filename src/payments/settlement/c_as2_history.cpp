@@ -149,15 +149,24 @@ std::vector<_HIST_ITEM>* _HIST_KPP::items_for(uint16_t type, uint16_t year, uint
     cell->quarter = quarter;
     cell->sort_key = c_as2_history::PeriodNumber(year, quarter);
   }
-  if (type == 1) {
-    ++pl_count;
-    return &cell->pl_items;
-  }
+  if (type == 1) return &cell->pl_items;
   if (type == 2) {
     ++nach_count;
     return &cell->nach_items;
   }
   return nullptr;
+}
+
+int32_t _HIST_KPP::PaymentCount() const {
+  int32_t count = 0;
+  std::vector<uint32_t> splits;
+  for (const _HIST_PERIOD& cell : periods)
+    for (const _HIST_ITEM& item : cell.pl_items) {
+      if (item.split == 0) ++count;
+      else splits.push_back(item.split);
+    }
+  std::sort(splits.begin(), splits.end());
+  return count + static_cast<int32_t>(std::unique(splits.begin(), splits.end()) - splits.begin());
 }
 
 bool _HIST_KPP::sum_nach(double& out, int16_t y, int16_t q) const {
@@ -367,8 +376,9 @@ const CString& C_AS2_History::FormationCode(const CString& code) {
   return last_formation_;
 }
 
-bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-                            const CString& kpp_prefix, const std::vector<CString>& oktmo_list) {
+bool C_AS2_History::push_pp(const PaymentRecord& payment, uint32_t split, uint16_t waste_upto_year,
+                            uint16_t waste_upto_quarter, const CString& kpp_prefix,
+                            const std::vector<CString>& oktmo_list) {
   const auto year = static_cast<uint16_t>(payment.YR), quarter = static_cast<uint16_t>(payment.KV);
   const CString& kbk =
       waste_cut(year, quarter, waste_upto_year, waste_upto_quarter) ? groups[c_as2_history::kWasteGroup].kbk : payment.KB;
@@ -379,6 +389,7 @@ bool C_AS2_History::push_pp(const PaymentRecord& payment, uint16_t waste_upto_ye
   item->date = payment.T;
   item->note = payment.OS;
   item->doc_text = payment.U == 4 ? "Возврат. ПП № " : "ПП № ";
+  item->split = split;
   return true;
 }
 

@@ -33,17 +33,18 @@ struct _HIST_PERIOD {
 struct _HIST_KPP {
   CString kpp;
   int32_t nach_count = 0;
-  int32_t pl_count = 0;
   std::vector<_HIST_PERIOD> periods;
   size_t last_cell = 0;  // the cell the last item went to, where the search for the next starts
 
   void clear() { *this = _HIST_KPP(); }
   // The list of the period's cell that an item of the type goes to (1 payments, 2
-  // accruals), the cell made when missing and the item counted; nullptr for another type.
+  // accruals), the cell made when missing and an accrual counted; nullptr for another type.
   std::vector<_HIST_ITEM>* items_for(uint16_t type, uint16_t year, uint16_t quarter);
   bool sum_nach(double& out, int16_t year, int16_t quarter) const;
   bool sum_pl(double& out, int16_t year, int16_t quarter) const;
   bool sum_balance(double& out, int16_t year, int16_t quarter) const;
+  // The payments of the entry, the records of one split as one payment.
+  int32_t PaymentCount() const;
 };
 
 struct _HIST_OKTMO {
@@ -140,9 +141,10 @@ class C_AS2_History {
   void init(size_t sites = 0);
   // Pads, filters and files one item; false when it was dropped.
   bool push_org_pl(_HIST_ITEM item, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
-  // A payment item of the record.
-  bool push_pp(const PaymentRecord& payment, uint16_t waste_upto_year, uint16_t waste_upto_quarter,
-               const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
+  // A payment item of the record; split is the key of the record's split, 0 for a
+  // payment not split (PaymentOrders::SplitKey).
+  bool push_pp(const PaymentRecord& payment, uint32_t split, uint16_t waste_upto_year,
+               uint16_t waste_upto_quarter, const CString& kpp_prefix, const std::vector<CString>& oktmo_list);
   // One accrual item per accrual record of the declaration item; the result of the
   // last push, false when the item has no records.
   bool push_decl(const _DECL_OBJ_CALC& item, uint16_t waste_upto_year, uint16_t waste_upto_quarter,

@@ -66,8 +66,10 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
   range.BuildPeriodList(static_cast<int16_t>(first_year), static_cast<int16_t>(first_quarter),
                         static_cast<int16_t>(last_year), static_cast<int16_t>(last_quarter));
 
-  for (PaymentRecord& p : org.payments) {
-    if (p.OD == 1) continue;
+  PaymentOrders orders(org.payments);
+  for (size_t i = 0; i < org.payments.size(); ++i) {
+    PaymentRecord& p = org.payments[i];
+    if (p.GivenAway()) continue;
     // By the code first: requests and unconfirmed notices reach their warning below.
     const PaymentKind kind = KbkKindFromCode(p.KB);
     if (kind == 0) continue;
@@ -85,7 +87,7 @@ void KbkSummary::make_history(C_AS2_History& table, uint16_t first_year, uint16_
       if (kind == 2) p.KB = g_KbkAirStationary;
       if (kind == 5) p.KB = g_KbkWaste;
     }
-    table.push_pp(p, waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list);
+    table.push_pp(p, orders.SplitKey(i), waste_upto_year, waste_upto_quarter, kpp_prefix, oktmo_list);
   }
 
   history_build::RangePeriods latest(range);

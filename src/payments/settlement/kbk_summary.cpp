@@ -41,7 +41,7 @@ void PadKey(CString& code) {
 }
 
 // Whether a payment takes part in the settlement at all.
-bool Counts(const PaymentRecord& payment) { return payment.KbkPaymentKind() != 0 && payment.OD != 1; }
+bool Counts(const PaymentRecord& payment) { return payment.KbkPaymentKind() != 0 && !payment.GivenAway(); }
 
 void Cut8(CString& code) {
   if (code.GetLength() > 8) code = code.Left(8);

@@ -27,7 +27,7 @@ int PeriodOrder(int16_t year, int16_t quarter) { return year * 10 + quarter; }
 
 // The history sees a record by its code: an unconfirmed notice, which has no payment
 // kind for the sums, takes its period here so that the history build can warn of it.
-bool Takes(const PaymentRecord& p) { return KbkKindFromCode(p.KB) != 0 && p.OD != 1; }
+bool Takes(const PaymentRecord& p) { return KbkKindFromCode(p.KB) != 0 && !p.GivenAway(); }
 
 }  // namespace payment_history_check
 

@@ -91,6 +91,20 @@ bool IsSmallBusinessRoot(const pugi::xml_node& root) {
          FromUtf8Value(Value(root, Utf8(u8"ТипИнф")), kind.str()) && kind.CompareNoCase("РЕЕСТРМСП") == 0;
 }
 
+// A file of the folder that is passed over, named with why.
+void TellPassedOver(const char* why, const char* path) {
+  CString text;
+  text.Format("Файл выписки реестра %s:\n\n%s", why, ShownPath(path).GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+// The bytes parsed in place; false, said, when they are no XML document.
+bool ParseExtract(pugi::xml_document& doc, std::string& bytes, const char* path) {
+  if (doc.load_buffer_inplace(bytes.data(), bytes.size())) return true;
+  TellPassedOver("не является документом XML и не считывается", path);
+  return false;
+}
+
 void TellUnmapped(const char* path) {
   CString text;
   text.Format("Файл записан в кодировке UTF-8, и не все его знаки есть в кодировке Windows-1251:\n%s\n\n"
@@ -131,15 +145,17 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
     AfxMessageBox(text);
     return false;
   }
-  if (!ReadWholeFile(path, bytes)) return false;
+  if (!ReadWholeFile(path, bytes)) {
+    TellPassedOver("не прочитан", path);
+    return false;
+  }
   // A text in UTF-8 from its first letter on is parsed as it is: the small-business
   // register, published so, has only the values of the entries taken converted, and is
   // named and refused when one of them has no cp1251 form.
   if (cp1251::BeginsAsUtf8(bytes)) {
     pugi::xml_document doc;
-    if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return false;
+    if (!ParseExtract(doc, bytes, path)) return false;
     const pugi::xml_node root = doc.document_element();
-    if (!root) return false;
     if (IsSmallBusinessRoot(root)) {
       const size_t before = list.size();
       read_MSP(root, takeUl, takeIp);
@@ -149,7 +165,10 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
       return false;
     }
     // The parse has written into the bytes: they are read again for the conversion.
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, bytes)) {
+      TellPassedOver("не прочитан", path);
+      return false;
+    }
   }
   // Any other layout saved in UTF-8 by another program is converted whole before any
   // field is read, and only when every character has its cp1251 byte.
@@ -159,14 +178,12 @@ bool _EGR_FILE::load(const char* path, bool takeUl, bool takeIp) {
     TellUnmapped(path);
     return false;
   }
-  return read_layout(utf8 ? converted : bytes, takeUl, takeIp);
+  pugi::xml_document doc;
+  return ParseExtract(doc, utf8 ? converted : bytes, path) && read_layout(doc.document_element(), takeUl, takeIp);
 }
 
-bool _EGR_FILE::read_layout(std::string& bytes, bool takeUl, bool takeIp) {
+bool _EGR_FILE::read_layout(const pugi::xml_node& root, bool takeUl, bool takeIp) {
   using namespace egr_file;
-  pugi::xml_document doc;
-  if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) return false;
-  const pugi::xml_node root = doc.document_element();
   if (!root) return false;
   const CString name = root.name();
   if (name.CompareNoCase("EGRUL_UL_DATA") == 0) {

@@ -26,12 +26,14 @@ struct _EGR_FILE {
   bool unmapped = false;
 
   // True when the layout was recognised and read; the caller empties the list first.
-  // A file over 256 MB is refused unread, with a message naming it.
-  // The two flags decide only for the flat layout and the small-business register.
+  // A file over 256 MB, one that cannot be read and one that is no XML document are
+  // refused with a message naming the file and why; an XML file of another layout gives
+  // false unsaid. The two flags decide only for the flat layout and the small-business
+  // register.
   bool load(const char* path, bool takeUl, bool takeIp);
 
-  // The layout of cp1251 bytes recognised and read; the bytes are parsed in place.
-  bool read_layout(std::string& bytes, bool takeUl, bool takeIp);
+  // The layout of the root of a document in cp1251 recognised and read.
+  bool read_layout(const pugi::xml_node& root, bool takeUl, bool takeIp);
   bool read_EGRUL(const pugi::xml_node& root);
   bool read_EGRIP(const pugi::xml_node& root);
   bool read_MSP(const pugi::xml_node& root, bool takeUl, bool takeIp);

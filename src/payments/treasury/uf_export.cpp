@@ -89,7 +89,8 @@ CString _UF_EXPORT::HeaderProblems() {
 
 bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   const PodrInfo& pi = _PODRINFO;
-  CString inn = InnOfKey(p.plat_inn);
+  // An INN not known stays empty: ten zeros would name a payer that is none.
+  CString inn = ShownInn(p.plat_inn);
   if (!p.I_.IsEmpty()) {
     inn = p.I_;
     inn.Remove('_');
@@ -127,7 +128,7 @@ bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   pp.n5 = p.PN;
   pp.d6 = p.T;
   pp.s[7] = p.NP;
-  pp.s[8] = InnOfKey(p.IP);
+  pp.s[8] = ShownInn(p.IP);
   pp.s[9] = p.KP;
   pp.s[10] = p.M;
   pp.s[11] = p.KB;
@@ -138,7 +139,7 @@ bool _UF_EXPORT::AddPayment(const PaymentRecord& p) {
   _UFPP_N_REC& ppn = n.ppn;
   ppn.n1 = 1;
   ppn.s[2] = p.U_NP;
-  ppn.s[3] = InnOfKey(p.U_IP);
+  ppn.s[3] = ShownInn(p.U_IP);
   ppn.s[4] = p.U_KP;
   ppn.s[5] = p.U_M.Left(8);
   ppn.s[7] = p.U_KB;

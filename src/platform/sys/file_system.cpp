@@ -22,11 +22,13 @@
 
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/delete_closed_file.h"
+#include "platform/sys/file_steps.h"
 #include "platform/sys/folder_flushes.h"
 #include "platform/sys/folder_listing.h"
 #include "platform/sys/fresh_stat.h"
 #include "platform/sys/io_threads.h"
 #include "platform/sys/mount_locks.h"
+#include "platform/sys/name_below.h"
 #include "platform/sys/system_info.h"
 #include "platform/text/cp1251.h"
 
@@ -194,11 +196,6 @@ const char* Digits(const char* p, long* value) {
 
 constexpr char kTempEnd[] = ".tmp";
 
-// A name a file of a folder can have: not empty, not "." or "..", no slash in it.
-bool PlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
-}
-
 // Where a temporary name names the file it is to replace: just after its counter, behind
 // "~" (".~vorun<machine>_<pid>_<n>~<name>.tmp"); null for a temporary name without one,
 // and for one whose replaced name is no plain file name (another workstation's "." or "..").
@@ -216,7 +213,7 @@ const char* ReplacedPart(const char* name) {
       if (run < 1) continue;
       const std::string_view replaced(tilde + 1);
       const size_t end = sizeof kTempEnd - 1;
-      if (!replaced.ends_with(kTempEnd) || !PlainFileName(replaced.substr(0, replaced.size() - end))) return nullptr;
+      if (!replaced.ends_with(kTempEnd) || !IsPlainFileName(replaced.substr(0, replaced.size() - end))) return nullptr;
       return tilde + 1;
     }
   }
@@ -773,19 +770,22 @@ bool PlaceNewKeeping(const std::string& from, const std::string& to, const std::
 
 // Renames the temporary file to the target, over a file there, or with keepExisting only
 // where none is: under the guard, whose check comes right before the call, and where a
-// lock guards the target, with the look after it.
-bool PlaceUnderGuard(const std::string& temp, const std::string& target, bool keepExisting) {
-  const auto allowed = [&] { return GuardAllows(target); };
-  if (!Guarded(target)) return keepExisting ? PlaceNew(temp, target, allowed) : RenameOver(temp, target, allowed);
-  return keepExisting ? PlaceNewKeeping(temp, target, allowed, {&target}, false)
-                      : RenameKeeping(temp, target, allowed, {&target}, false);
+// lock guards the target, with the look after it. `guarded` is the target's native path,
+// by which its lock knows it, where the call names it otherwise (through a folder's
+// descriptor).
+bool PlaceUnderGuard(const std::string& temp, const std::string& target, bool keepExisting,
+                     const std::string& guarded) {
+  const auto allowed = [&] { return GuardAllows(guarded); };
+  if (!Guarded(guarded)) return keepExisting ? PlaceNew(temp, target, allowed) : RenameOver(temp, target, allowed);
+  return keepExisting ? PlaceNewKeeping(temp, target, allowed, {&guarded}, false)
+                      : RenameKeeping(temp, target, allowed, {&guarded}, false);
 }
 
 // Renames the written and flushed temporary file over the target and flushes the folder;
 // with keepExisting only to a free name. A temporary file not written whole, or one that
 // cannot be put in place, is removed; a refusal of the guard is said.
 bool PutInPlace(const std::string& temp, const std::string& target, bool written, bool keepExisting) {
-  if (!written || !PlaceUnderGuard(temp, target, keepExisting)) {
+  if (!written || !PlaceUnderGuard(temp, target, keepExisting, target)) {
     const int error = errno;
     DeleteClosedFile(temp);
     errno = error;
@@ -818,7 +818,7 @@ bool FlushAndPlace(const std::string& temp, const std::string& target) {
   if (fd >= 0) close(fd);
   if (ok) {
     const int replaced = Guarded(target) ? -1 : open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    ok = PlaceUnderGuard(temp, target, false);
+    ok = PlaceUnderGuard(temp, target, false, target);
     if (replaced >= 0) close(replaced);
   }
   if (!ok) DeleteClosedFile(temp);
@@ -964,7 +964,9 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
   const std::string* lastFolded = nullptr;
   bool inRun = false;
   const bool anyListed = ForEachListedName(folder, prefix, [&](const ListedName& listed) {
-    if (!WildcardMatch(mask.c_str(), listed.program.c_str())) return;
+    // A name no file of the folder can have (a backslash in it, which a path reads as a
+    // way out of the folder) is no entry of it.
+    if (!WildcardMatch(mask.c_str(), listed.program.c_str()) || !IsPlainFileName(listed.program)) return;
     const bool alike = lastFolded && *lastFolded == listed.folded;
     if (alike && !inRun) runStarts.push_back(names.size() - 1);
     inRun = alike;
@@ -1374,13 +1376,16 @@ namespace {
 // The move of a file under the guard, over a file at the target or with keepExisting
 // only to a free name: the check right before the call, and where a lock guards either
 // path, the look after it; false with errno of the call, or ENOLCK after the guard's
-// refusal, said.
-bool MoveUnderGuard(const std::string& source, const std::string& target, bool keepExisting) {
-  const auto allowed = [&] { return GuardAllowsMove(source, target); };
+// refusal, said. `sourceGuarded` and `targetGuarded` are the native paths by which the
+// locks know the two files.
+bool MoveUnderGuard(const std::string& source, const std::string& target, bool keepExisting,
+                    const std::string& sourceGuarded, const std::string& targetGuarded) {
+  const auto allowed = [&] { return GuardAllowsMove(sourceGuarded, targetGuarded); };
   bool done;
-  if (!Guarded(source) && !Guarded(target)) done = keepExisting ? PlaceNew(source, target, allowed) : RenameOver(source, target, allowed);
-  else if (keepExisting) done = PlaceNewKeeping(source, target, allowed, {&source, &target}, true);
-  else done = RenameKeeping(source, target, allowed, {&source, &target}, true);
+  if (!Guarded(sourceGuarded) && !Guarded(targetGuarded))
+    done = keepExisting ? PlaceNew(source, target, allowed) : RenameOver(source, target, allowed);
+  else if (keepExisting) done = PlaceNewKeeping(source, target, allowed, {&sourceGuarded, &targetGuarded}, true);
+  else done = RenameKeeping(source, target, allowed, {&sourceGuarded, &targetGuarded}, true);
   if (!done && errno == ENOLCK) SayRefusals();
   return done;
 }
@@ -1392,7 +1397,7 @@ bool TakeFreeName(const std::string& from, const std::string& to) { return TakeF
 bool MoveFileTo(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
-  if (MoveUnderGuard(source, target, false)) {
+  if (MoveUnderGuard(source, target, false, source, target)) {
     NoteListedName(source, false);
     NoteListedName(target, true);
     return true;
@@ -1423,7 +1428,7 @@ bool MoveFileNoReplace(const char* from, const char* to) {
   const std::string source = NativePath(from);
   const std::string target = NativePath(to);
   if (!IsRegularFile(source) || IsLink(source)) return false;
-  bool moved = MoveUnderGuard(source, target, true);
+  bool moved = MoveUnderGuard(source, target, true, source, target);
   if (!moved && errno == EXDEV) {
     // Another file system: a whole copy takes the free name, then the file loses its old
     // one; a source that cannot be deleted takes the copy away again.
@@ -1520,3 +1525,34 @@ bool WildcardMatch(const char* pattern, const char* name) {
   if (!pattern || !name || !*pattern) return false;
   return Match(pattern, name);
 }
+
+
+bool ReadWholeOpened(const std::function<int()>& open, const std::function<std::string()>& native,
+                     std::string& out) {
+  const auto read = [&] {
+    const int fd = open();
+    return fd >= 0 && ReadOpenFile(fd, std::string::npos, out);
+  };
+  if (TryWhilePlaced(read, native)) return true;
+  out.clear();
+  return false;
+}
+
+bool PlaceGuardAllows(const std::string& native) {
+  if (GuardAllows(native)) return true;
+  SayRefusals();
+  return false;
+}
+
+bool PlaceTempAt(const std::string& temp, const std::string& target, const std::string& guarded, bool keepExisting) {
+  if (PlaceUnderGuard(temp, target, keepExisting, guarded)) return true;
+  if (errno == ENOLCK) SayRefusals();
+  return false;
+}
+
+bool MoveFileAt(const std::string& source, const std::string& target, const std::string& sourceGuarded,
+                const std::string& targetGuarded, bool keepExisting) {
+  return MoveUnderGuard(source, target, keepExisting, sourceGuarded, targetGuarded);
+}
+
+void DeleteFolderContentsAt(int folder) { DeleteFolderContents(folder); }

@@ -159,8 +159,10 @@ struct FindEntry {
 
 // Entries of the pattern's folder whose names match its last component ("*.xml",
 // "??_*.xml"; "*" and "?" as the platform matches them, case-insensitively), in name
-// order; "." and ".." are not listed. A folder that cannot be listed gives none, and
-// listed, where given, tells it from an empty one.
+// order; "." and ".." are not listed, nor a name that no file of a folder can have (with
+// a backslash, which a path joined of it would read as a way out: see IsPlainFileName).
+// A folder that cannot be listed gives none, and listed, where given, tells it from an
+// empty one.
 std::vector<FindEntry> FindFiles(const char* pattern, bool* listed = nullptr);
 // The entries of FindFiles with only what the listing itself gives: the name and
 // whether it is a folder (a symbolic link, or an entry the listing gives no type of,

@@ -192,7 +192,7 @@ QWidget* CreateListBox(DWORD style, QWidget* parent) {
 }
 
 QWidget* CreateTree(DWORD style, QWidget* parent) {
-  auto* tree = new QTreeWidget(parent);
+  auto* tree = new TreeViewWidget(style, parent);
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
   tree->setRootIsDecorated(style & (TVS_LINESATROOT | TVS_HASBUTTONS));

@@ -19,6 +19,22 @@
 
 namespace {
 
+// The colours of the chosen rows of a list or items of a tree, as the platform's: the
+// highlight with the focus; without it grey where they show always, else the others'.
+void ShowChosenColours(QAbstractItemView& view, bool focused, bool always) {
+  QPalette colours = view.palette();
+  QColor back = QColorOf(GetSysColor(COLOR_HIGHLIGHT)), text = QColorOf(GetSysColor(COLOR_HIGHLIGHTTEXT));
+  if (!focused) {
+    back = always ? QColorOf(GetSysColor(COLOR_BTNFACE)).darker(112) : colours.color(QPalette::Base);
+    text = colours.color(QPalette::Text);
+  }
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Highlight, back);
+    colours.setColor(group, QPalette::HighlightedText, text);
+  }
+  view.setPalette(colours);
+}
+
 // The heading row of a list. A heading's size comes from its text and the font alone (a
 // list shows no sort arrow or image there), so it is kept while they stay: a new row
 // count, which resets the model and with it the header, changes no heading.
@@ -210,7 +226,7 @@ void ListModel::RefreshRows(int first, int last) {
 ListViewWidget::ListViewWidget(DWORD style, QWidget* parent)
     : QTableView(parent), showSelectionAlways_(style & LVS_SHOWSELALWAYS), model_(new ListModel(this)) {
   model_->ownerData = style & LVS_OWNERDATA;
-  ShowSelectionColours(false);
+  ShowChosenColours(*this, false, showSelectionAlways_);
   setModel(model_);
   setHorizontalHeader(new ListHeader(this));
   verticalHeader()->hide();
@@ -246,28 +262,14 @@ ListViewWidget::ListViewWidget(DWORD style, QWidget* parent)
           });
 }
 
-void ListViewWidget::ShowSelectionColours(bool focused) {
-  QPalette colours = palette();
-  QColor back = QColorOf(GetSysColor(COLOR_HIGHLIGHT)), text = QColorOf(GetSysColor(COLOR_HIGHLIGHTTEXT));
-  if (!focused) {
-    back = showSelectionAlways_ ? QColorOf(GetSysColor(COLOR_BTNFACE)).darker(112) : colours.color(QPalette::Base);
-    text = colours.color(QPalette::Text);
-  }
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    colours.setColor(group, QPalette::Highlight, back);
-    colours.setColor(group, QPalette::HighlightedText, text);
-  }
-  setPalette(colours);
-}
-
 void ListViewWidget::focusInEvent(QFocusEvent* event) {
-  ShowSelectionColours(true);
+  ShowChosenColours(*this, true, showSelectionAlways_);
   QTableView::focusInEvent(event);
   viewport()->update();
 }
 
 void ListViewWidget::focusOutEvent(QFocusEvent* event) {
-  ShowSelectionColours(false);
+  ShowChosenColours(*this, false, showSelectionAlways_);
   QTableView::focusOutEvent(event);
   viewport()->update();
 }
@@ -281,6 +283,13 @@ void ListViewWidget::paintEvent(QPaintEvent* event) {
   const QRect frame = rows ? QRect(-horizontalOffset(), rowViewportPosition(row), horizontalHeader()->length(), rowHeight(row))
                            : viewport()->rect().adjusted(1, 1, -1, -1);
   PaintFocusFrame(painter, frame);
+}
+
+QModelIndex ListViewWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int rows = model_->rowCount();
+  if ((action != MoveHome && action != MoveEnd) || rows == 0) return QTableView::moveCursor(action, modifiers);
+  const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+  return model_->index(action == MoveHome ? 0 : rows - 1, column);
 }
 
 void ListViewWidget::SetExtendedStyle(DWORD style) {
@@ -335,6 +344,33 @@ bool ListViewWidget::viewportEvent(QEvent* event) {
     SendClick(NM_DBLCLK, point);
   }
   return handled;
+}
+
+// ---- tree view -------------------------------------------------------------------
+
+TreeViewWidget::TreeViewWidget(DWORD style, QWidget* parent)
+    : QTreeWidget(parent), showSelectionAlways_(style & TVS_SHOWSELALWAYS) {
+  ShowChosenColours(*this, false, showSelectionAlways_);
+}
+
+void TreeViewWidget::focusInEvent(QFocusEvent* event) {
+  ShowChosenColours(*this, true, showSelectionAlways_);
+  QTreeWidget::focusInEvent(event);
+  viewport()->update();
+}
+
+void TreeViewWidget::focusOutEvent(QFocusEvent* event) {
+  ShowChosenColours(*this, false, showSelectionAlways_);
+  QTreeWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+void TreeViewWidget::paintEvent(QPaintEvent* event) {
+  QTreeWidget::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(viewport());
+  const QTreeWidgetItem* item = currentItem();
+  PaintFocusFrame(painter, item ? visualItemRect(item) : viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
 // ---- tab control -----------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QTableView>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QWidget>
 #include <vector>
 
@@ -102,9 +103,10 @@ class ListViewWidget : public QTableView {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Home and End go to the first and the last row, not to the row's first and last cell.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
-  void ShowSelectionColours(bool focused);
   bool showSelectionAlways_;
   void SendItemChanged(int row, UINT oldState, UINT newState);
   void SendClick(int code, QPoint point);
@@ -112,6 +114,22 @@ class ListViewWidget : public QTableView {
   DWORD extendedStyle_ = 0;
   // The release that ends a double click is no click of its own.
   bool releaseOfDoubleClick_ = false;
+};
+
+// The tree view. It shows where the focus is as the report list view does: with it, the
+// chosen item in the highlight colours in a dotted frame; without it, in grey with
+// TVS_SHOWSELALWAYS, else as the others.
+class TreeViewWidget : public QTreeWidget {
+ public:
+  TreeViewWidget(DWORD style, QWidget* parent);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool showSelectionAlways_;
 };
 
 // The tab control: the row of tabs over a free area where the program places its pages.

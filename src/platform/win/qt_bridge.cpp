@@ -59,6 +59,11 @@ CWnd* WndOfWidgetOrAncestor(const QObject* widget) {
   return nullptr;
 }
 
+CWnd* WndInWindowOf(const QWidget* widget) {
+  CWnd* wnd = WndOfWidgetOrAncestor(widget);
+  return wnd && wnd->GetWidget()->window() == widget->window() ? wnd : nullptr;
+}
+
 void BindWidget(QWidget* widget, CWnd* wnd) { g_widgets[widget] = wnd; }
 void UnbindWidget(QWidget* widget) { g_widgets.erase(widget); }
 

@@ -33,6 +33,10 @@ CString FromQt(const QString& text);
 // The window object of a widget (exactly), or of its nearest ancestor that has one.
 CWnd* WndOfWidget(const QObject* widget);
 CWnd* WndOfWidgetOrAncestor(const QObject* widget);
+// The same within the widget's own window: none for a widget of a box of the layer's own
+// (a message box, a file dialog), which stands over a window of the program as its child
+// but has no window object and takes its input itself.
+CWnd* WndInWindowOf(const QWidget* widget);
 void BindWidget(QWidget* widget, CWnd* wnd);
 void UnbindWidget(QWidget* widget);
 // A number that names one life of a window, 0 when the window does not exist; posted

@@ -243,9 +243,16 @@ std::string ScreenShot::PictureName(size_t number) const {
 bool ScreenShot::TakeModal(CDialog& dialog, const std::function<void(CDialog&)>& prepare) {
   auto* driver = dynamic_cast<WinTestDriver*>(GetUiHooks());
   if (!driver) return false;
-  if (wants && !wants(pictures.size())) {
-    pictures.push_back(PictureName(pictures.size()));
-    return true;
+  const size_t first = pictures.size();
+  if (wants) {
+    const auto span = spans ? spans->find(first) : std::map<size_t, size_t>::iterator();
+    const size_t end = spans && span != spans->end() ? span->second : first + 1;
+    bool wanted = false;
+    for (size_t k = first; k < end; ++k) wanted = wanted || wants(k);
+    if (!wanted) {
+      for (size_t k = first; k < end; ++k) pictures.push_back(PictureName(k));
+      return true;
+    }
   }
   bool saved = false;
   driver->OnModal(dialog.GetTemplateId(), [&](CDialog& shown) {
@@ -254,6 +261,7 @@ bool ScreenShot::TakeModal(CDialog& dialog, const std::function<void(CDialog&)>&
     if (!shown.IsEnded()) shown.EndDialog(IDCANCEL);
   });
   dialog.DoModal();
+  if (spans) (*spans)[first] = std::max((*spans)[first], pictures.size());
   return saved;
 }
 

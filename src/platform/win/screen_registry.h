@@ -9,6 +9,7 @@
 // are drawn at the smallest size their host gives them.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,12 @@ class ScreenShot {
 
   const std::string& Name() const { return name_; }
   // The key sweep's: Take hands each window to it, with the window's number in the
-  // screen, in place of drawing it; TakeModal runs no dialog whose number it does not want.
+  // screen, in place of drawing it; TakeModal runs no dialog none of whose windows it
+  // wants. The windows a dialog takes, its preparation's before its own, are learnt as
+  // it runs and kept in `spans` (a dialog's first window -> the one after its last).
   std::function<void(CWnd*, size_t)> visit;
   std::function<bool(size_t)> wants;
+  std::map<size_t, size_t>* spans = nullptr;
   // The pictures written, and the texts found not to fit ("id 1057 "...": needs 190x40, has 187x30").
   std::vector<std::string> pictures;
   std::vector<CString> clipped;

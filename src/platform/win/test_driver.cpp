@@ -15,8 +15,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/win/control_widgets.h"
 #include "platform/win/custom_wnd.h"
@@ -115,6 +117,36 @@ QString TextOfKey(unsigned vk, bool shift, bool ctrl) {
   const QChar letter(static_cast<char16_t>(vk));
   const bool isLetter = (vk >= 'A' && vk <= 'Z') || (vk >= 0x410 && vk <= 0x42F) || vk == 0x401;
   return isLetter ? QString(shift ? letter : letter.toLower()) : QString();
+}
+
+// A key as the window system delivers it to a top-level window, while the window is
+// still the one it was (for a window of the program, while that window exists). The user
+// first brings the window to the front, as a click on it does, and types once it has the
+// keyboard: on a real display the window system says so a moment later. The menu key
+// also asks for the context menu before the key itself, as the X platform does.
+void DeliverKeyFromScreen(QWidget* top, const std::function<bool()>& alive, unsigned virtualKey, bool shift, bool ctrl,
+                          bool alt) {
+  QWindow* handle = top->windowHandle();
+  if (!handle) return;
+  QElapsedTimer waited;
+  waited.start();
+  while (QGuiApplication::focusWindow() != handle && waited.elapsed() < 2000) {
+    top->activateWindow();
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (QGuiApplication::focusWindow() != handle) QThread::msleep(5);
+  }
+  Qt::Key key = QtKeyOf(virtualKey);
+  if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
+  const Qt::KeyboardModifiers modifiers = ModifiersOf(shift, ctrl, alt);
+  const QString text = TextOfKey(virtualKey, shift, ctrl);
+  if (key == Qt::Key_Menu) {
+    const QPoint middle = QRect(QPoint(), handle->geometry().size()).center();
+    QWindowSystemInterface::handleContextMenuEvent(handle, false, middle, handle->mapToGlobal(middle), modifiers);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    if (!alive() || top->windowHandle() != handle) return;
+  }
+  qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers, text);
+  if (alive() && top->windowHandle() == handle) qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers, text);
 }
 
 }  // namespace
@@ -269,25 +301,15 @@ void WinTestDriver::PressKey(CWnd* window, unsigned virtualKey, bool shift, bool
 }
 
 void WinTestDriver::PressKeyFromScreen(CWnd* window, unsigned virtualKey, bool shift, bool ctrl, bool alt) {
-  QWidget* top = window->GetWidget()->window();
-  QWindow* handle = top->windowHandle();
-  if (!handle) return;
-  // The user first brings the window to the front, as a click on it does, and types once
-  // it has the keyboard: on a real display the window system says so a moment later.
-  QElapsedTimer waited;
-  waited.start();
-  while (QGuiApplication::focusWindow() != handle && waited.elapsed() < 2000) {
-    top->activateWindow();
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (QGuiApplication::focusWindow() != handle) QThread::msleep(5);
-  }
-  Qt::Key key = QtKeyOf(virtualKey);
-  if (shift && key == Qt::Key_Tab) key = Qt::Key_Backtab;
-  const Qt::KeyboardModifiers modifiers = ModifiersOf(shift, ctrl, alt);
-  const QString text = TextOfKey(virtualKey, shift, ctrl);
-  qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers, text);
-  if (IsWindow(window) && window->GetWidget()->window()->windowHandle() == handle)
-    qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers, text);
+  DeliverKeyFromScreen(window->GetWidget()->window(), [window] { return IsWindow(window); }, virtualKey, shift, ctrl,
+                       alt);
+}
+
+bool WinTestDriver::PressKeyInBox(unsigned virtualKey, bool shift, bool ctrl, bool alt) {
+  QPointer<QWidget> box = QApplication::activeModalWidget();
+  if (!box || WndOfWidget(box)) return false;
+  DeliverKeyFromScreen(box, [box] { return !box.isNull(); }, virtualKey, shift, ctrl, alt);
+  return true;
 }
 
 void WinTestDriver::Mouse(CWnd* window, UINT message, int x, int y) {

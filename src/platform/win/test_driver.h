@@ -90,6 +90,9 @@ class WinTestDriver : public UiHooks {
   // out never gets it. A letter is its capital's code (Unicode for a Cyrillic one).
   static void PressKeyFromScreen(CWnd* window, unsigned virtualKey, bool shift = false, bool ctrl = false,
                                  bool alt = false);
+  // The same key to the box of the layer's own that is shown now (a message box, which has
+  // no window object); false when there is none.
+  static bool PressKeyInBox(unsigned virtualKey, bool shift = false, bool ctrl = false, bool alt = false);
   // The mouse on a window at a point of its client area: WM_LBUTTONDOWN, WM_LBUTTONUP,
   // WM_LBUTTONDBLCLK or WM_MOUSEMOVE as the user makes them.
   static void Mouse(CWnd* window, UINT message, int x, int y);

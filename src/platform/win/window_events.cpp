@@ -37,8 +37,8 @@ bool IsFirstReceiver(QWidget* widget) {
 // the layer (a message box) is a window of its own, whose keys never reach the dialog it
 // stands over, so Enter answers the box and does not press the dialog's default button.
 bool TranslateKey(QWidget* widget, QKeyEvent* event) {
-  CWnd* target = WndOfWidgetOrAncestor(widget);
-  if (!target || target->GetWidget()->window() != widget->window()) return false;
+  CWnd* target = WndInWindowOf(widget);
+  if (!target) return false;
   UINT vk = VirtualKeyOf(*event);
   if (!vk) return false;
   bool alt = event->modifiers() & Qt::AltModifier;
@@ -65,7 +65,7 @@ bool TranslateKey(QWidget* widget, QKeyEvent* event) {
 // sees it. Only the widget under the mouse translates it, not the parents it passes on to.
 bool TranslateDoubleClick(QWidget* widget, QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || widget->childAt(event->position().toPoint())) return false;
-  CWnd* target = WndOfWidgetOrAncestor(widget);
+  CWnd* target = WndInWindowOf(widget);
   if (!target) return false;
   QPoint p = target->GetWidget()->mapFromGlobal(widget->mapToGlobal(event->position().toPoint()));
   MSG msg;
@@ -98,7 +98,17 @@ bool TakesTabItself(QWidget* widget) {
 // Ctrl+Tab and Ctrl+PageDown choose the next tab, Ctrl+Shift+Tab and Ctrl+PageUp the
 // previous one: of the tab control that holds the focus, else of the window's first
 // shown tab control. Ctrl+Tab in a control that takes Tab itself is that control's.
+// Where there is no tab control to step, the key does nothing: a page key is no step of
+// the focused control (a day of a date box, the chosen row of a list). Its release is the
+// tab control's too, whichever key goes up first, so that no control takes it for a key
+// of its own (a list choosing its row when a paging key goes up).
 bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
+  static int taken = 0;  // the key whose press was the tab control's, until it goes up
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->key() != taken) return false;
+    if (!event->isAutoRepeat()) taken = 0;
+    return true;
+  }
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   if (event->type() != QEvent::KeyPress || !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
     return false;
@@ -112,6 +122,7 @@ bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
     case Qt::Key_PageDown: step = 1; break;
     default: return false;
   }
+  taken = event->key();
   TabWidget* tabs = nullptr;
   for (QWidget* w = widget; w && !tabs; w = w->isWindow() ? nullptr : w->parentWidget()) tabs = dynamic_cast<TabWidget*>(w);
   if (!tabs)
@@ -120,9 +131,7 @@ bool StepTabsByKeys(QWidget* widget, const QKeyEvent* event) {
         tabs = candidate;
         break;
       }
-  // A window without a tab control has no pages to step: the key does nothing.
-  if (!tabs || !tabs->isEnabled()) return false;
-  tabs->StepByKeys(step);
+  if (tabs && tabs->isEnabled()) tabs->StepByKeys(step);
   return true;
 }
 
@@ -195,7 +204,7 @@ void SendFocusMessages(QWidget* widget, bool gained) {
 }
 
 bool DropFilesOn(QWidget* widget, QDropEvent* event) {
-  CWnd* wnd = WndOfWidgetOrAncestor(widget);
+  CWnd* wnd = WndInWindowOf(widget);
   while (wnd && !(wnd->GetExStyle() & WS_EX_ACCEPTFILES)) wnd = wnd->GetParent();
   if (!wnd || !event->mimeData()->hasUrls()) return false;
   DropFiles drop;
@@ -265,7 +274,7 @@ class WindowEvents : public QObject {
         return false;
       case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        CWnd* wnd = WndOfWidgetOrAncestor(widget);
+        CWnd* wnd = WndInWindowOf(widget);
         while (wnd && !(wnd->GetExStyle() & WS_EX_ACCEPTFILES)) wnd = wnd->GetParent();
         if (wnd && drag->mimeData()->hasUrls()) {
           drag->acceptProposedAction();
@@ -277,8 +286,9 @@ class WindowEvents : public QObject {
         return DropFilesOn(widget, static_cast<QDropEvent*>(event));
       case QEvent::ContextMenu: {
         // The right button or the menu key: WM_CONTEXTMENU at the screen point, which a
-        // window that does not handle it passes on to its parent.
-        CWnd* wnd = WndOfWidgetOrAncestor(widget);
+        // window that does not handle it passes on to its parent. In a box of the layer's
+        // own it is the box's: the window behind it offers no menu there.
+        CWnd* wnd = WndInWindowOf(widget);
         if (!wnd) return false;
         while (IsMouseTransparent(*wnd)) wnd = wnd->GetParent();
         QPoint p = static_cast<QContextMenuEvent*>(event)->globalPos();

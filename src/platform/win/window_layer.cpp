@@ -1,6 +1,8 @@
 #include "platform/win/window_layer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -33,6 +35,24 @@ void BringBusyWindowsBack() {
   g_asideForBox.clear();
 }
 
+// A box of several buttons without "Отмена" has no answer for Escape or the close box,
+// as the platform's: only its buttons answer it.
+class LayerMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool escapes = true;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!escapes && event->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (escapes) QMessageBox::closeEvent(event);
+    else event->ignore();
+  }
+};
+
 // The platform's message boxes: the button set and icon of the type, the answer as IDOK,
 // IDYES ...; the box stays over the program's active window.
 class QtUiServices : public UiServices {
@@ -44,8 +64,8 @@ class QtUiServices : public UiServices {
     // box is shown (and the box with it): it lives on the heap and is watched.
     QPointer<QWidget> behind = QApplication::activeWindow();
     if (!behind || !behind->isVisible()) behind = WindowOnTop(nullptr);
-    QPointer<QMessageBox> box = new QMessageBox(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text),
-                                                QMessageBox::NoButton, behind);
+    QPointer<LayerMessageBox> box = new LayerMessageBox(IconOf(type), ToQt(caption ? caption : "Vorun"), ToQt(text),
+                                                        QMessageBox::NoButton, behind);
     // The buttons carry the Russian texts of the platform's boxes.
     struct Choice {
       const char16_t* text;
@@ -72,8 +92,9 @@ class QtUiServices : public UiServices {
     size_t defaultIndex = (type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
     box->setDefaultButton(buttons[defaultIndex]);
     // The box takes the keyboard as it shows, on its default button, also where no window
-    // manager activates new windows; Escape answers as its cancelling button.
+    // manager activates new windows; Escape answers as its cancelling button, if any.
     box->setEscapeButton(EscapeButton(choices, buttons));
+    box->escapes = box->escapeButton() != nullptr;
     box->show();
     box->activateWindow();
     buttons[defaultIndex]->setFocus(Qt::ActiveWindowFocusReason);
@@ -84,7 +105,8 @@ class QtUiServices : public UiServices {
     // painted where the box was before the program goes on.
     if (behind && behind->isVisible()) behind->activateWindow();
     RepaintWindowsUnder(area);
-    // The close box answers as Cancel does, or as the only button when there is no Cancel.
+    // The close box answers as Cancel does, or as the only button when there is no Cancel;
+    // a box closed with the window behind it answers Cancel.
     int answer = choices.size() == 1 ? choices[0].answer : IDCANCEL;
     if (!box) return answer;
     for (size_t i = 0; i < choices.size(); ++i)
@@ -132,12 +154,11 @@ class QtUiServices : public UiServices {
  private:
   int lockWaits_ = 0;  // the lock waits begun and not ended
 
-  // Cancel, else No, else the only button; a box of several buttons without either has none.
+  // Cancel, else the only button; a box of several buttons without Cancel has none.
   template <typename Choice>
   static QPushButton* EscapeButton(const std::vector<Choice>& choices, const std::vector<QPushButton*>& buttons) {
-    for (int wanted : {IDCANCEL, IDNO})
-      for (size_t i = 0; i < choices.size(); ++i)
-        if (choices[i].answer == wanted) return buttons[i];
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (choices[i].answer == IDCANCEL) return buttons[i];
     return choices.size() == 1 ? buttons[0] : nullptr;
   }
 

@@ -493,8 +493,7 @@ CWnd* CWnd::SetFocus() {
 // the program, not in the window the box stands over.
 CWnd* CWnd::GetFocus() {
   QWidget* focus = QApplication::focusWidget();
-  CWnd* wnd = WndOfWidgetOrAncestor(focus);
-  return wnd && wnd->GetWidget()->window() == focus->window() ? wnd : nullptr;
+  return focus ? WndInWindowOf(focus) : nullptr;
 }
 
 void CWnd::PassFocusOn(bool previous) {

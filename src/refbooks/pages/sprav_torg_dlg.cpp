@@ -264,7 +264,7 @@ void CSpravTorgDlg::OnDelete() {
   }
   _SUBJ& owner = *OKTMO_SPR.GetSubject(S);
   CString question;
-  question.Format("Удалить сведения о организации?\n\n%s", owner.torg_v[static_cast<size_t>(pos)].n.GetString());
+  question.Format("Удалить сведения об организации?\n\n%s", owner.torg_v[static_cast<size_t>(pos)].n.GetString());
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return;
   const FacilityLists before = KeepFacilities(owner);
   owner.torg_v.erase(owner.torg_v.begin() + pos);

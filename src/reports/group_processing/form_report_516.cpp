@@ -248,7 +248,7 @@ bool FillOpenedForm(ExcelDriver& application, const CString& formPath, const Per
   ExcelDriver workbook(ExcelDispAddWorkbookFrom(workbooks, formPath));
   // A form that is not one: said, the new workbook closed unshown.
   const auto refuse = [&](const char* why) {
-    AfxMessageBox(CString("НЕ ВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\n") + why);
+    AfxMessageBox(CString("НЕВЕРНЫЙ ФОРМАТ ФАЙЛА!\n\n") + why);
     Call(workbook, kSaved, DISPATCH_PROPERTYPUT, {ArgBool(true)});
     Call(workbook, kClose, DISPATCH_METHOD);
     Call(workbooks, kClose, DISPATCH_METHOD);

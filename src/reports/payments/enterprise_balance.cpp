@@ -56,7 +56,7 @@ ReportRow PaidRow(const C_org& payer, const Span& span, bool byTreasuryDate) {
   ReportRow row;
   for (const PaymentRecord& payment : payer.payments) {
     const int kind = payment.KbkPaymentKind();
-    if (kind == 0 || payment.OD == 1) continue;
+    if (kind == 0 || payment.GivenAway()) continue;
     CTime date;
     payment.GetDate(&date, byTreasuryDate ? 1 : 0);
     if (!span.Holds(date)) continue;

@@ -14,7 +14,7 @@ bool HasOktmoPrefix(const CString& code, const CString& prefix) {
 }
 
 bool CountsInStatistics(const PaymentRecord& p, const CString& oktmoPrefix) {
-  if (p.KbkPaymentKind() == 0 || p.OD == 1) return false;
+  if (p.KbkPaymentKind() == 0 || p.GivenAway()) return false;
   return oktmoPrefix.IsEmpty() || HasOktmoPrefix(p.M, oktmoPrefix);
 }
 

@@ -19,6 +19,9 @@
 
 namespace payments_by_district {
 
+// The group of the payment count of the whole report, apart from every district's.
+constexpr uint64_t kWholeReport = UINT64_MAX;
+
 // The selected payers, with the two counters and the summary line set; false, the
 // builder left as it is, when none is selected.
 bool SelectPayers(CReportBuilder& b, const _REP_FILTER& request, std::vector<SelectionEntry>& selected) {
@@ -149,7 +152,7 @@ class KeyIndex {
 // Whether the payment passes the tests of report 120 that come before its OKTMO.
 bool PassesFilters(const PaymentRecord& p, const _REP_FILTER& request, bool pnvos) {
   if (pnvos && p.KbkPaymentKind() == 0) return false;
-  if (p.OD == 1) return false;
+  if (p.GivenAway()) return false;
   // A bound left empty (0) bounds nothing: with no end date every later payment counts.
   if (p.T < request.post_from) return false;
   if (request.post_to.GetTime() != 0 && p.T > request.post_to) return false;
@@ -213,8 +216,13 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
 
   pd::DistinctPayers payers;
   pd::DistrictIndex districts;
+  double paymentCount = 0;
   for (const SelectionEntry& entry : selected) {
-    for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
+    const std::vector<PaymentRecord>& list = g_Payers.at(static_cast<size_t>(entry.index)).payments;
+    // The records of one split are one payment, in each district and in the report.
+    PaymentOrders orders(list);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const PaymentRecord& p = list[i];
       if (!pd::PassesFilters(p, request, pnvos)) continue;
       const int32_t payer = payers.Id(p.plat_inn);
       if (!request.oktmo.IsEmpty() && p.M.Left(request.oktmo.GetLength()) != request.oktmo) continue;
@@ -227,7 +235,8 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
         groups.back().oktmo = p.M.Left(5);
       }
       KbkGroupTable& table = groups[static_cast<size_t>(position)];
-      table.word1 += 1;
+      if (orders.First(i, static_cast<uint64_t>(position))) table.word1 += 1;
+      if (orders.First(i, pd::kWholeReport)) paymentCount += 1;
       table.amount1 += p.DP - p.DS;
       payers.AddToDistrict(static_cast<size_t>(position), payer);
       // The payments for negative impact are filed into their kinds' groups as well,
@@ -242,7 +251,6 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
   for (size_t i = 0; i < groups.size(); ++i) {
     KbkGroupTable& table = groups[i];
     amounts[0] += table.amount1;
-    amounts[1] += table.word1;
     if (detailed) {
       for (PaymentRecord& p : table.payments)
         if (p.KbkPaymentKind() != 0) p.SS = pd::PeriodText(p, request.guess_period != 0);
@@ -252,6 +260,7 @@ void CReportBuilder::_120_Fill_Rep_Data(_REP_FILTER request) {
     table.word2 = static_cast<uint32_t>(payerCounts[i]);
     table.text2 = pd::DistrictName(table.oktmo);
   }
+  amounts[1] = paymentCount;
   amounts[2] = payers.ReportCount();
 }
 
@@ -269,7 +278,7 @@ void CReportBuilder::_131_Fill_Rep_Data(_REP_FILTER request) {
   pd::KeyIndex codes;
   for (const SelectionEntry& entry : selected) {
     for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
-      if (p.OD == 1) continue;
+      if (p.GivenAway()) continue;
       const int month = pd::MonthInYear(p.T, year, months);
       if (month == 0) continue;
       long position = codes.Find(p.KB.GetString());

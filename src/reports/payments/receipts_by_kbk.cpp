@@ -49,7 +49,7 @@ void Collect(CReportBuilder& b, const _REP_FILTER& request, ColumnRule columnOf)
   KeyedRows rows(b.rows);
   for (const SelectionEntry& entry : selected) {
     for (const PaymentRecord& p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
-      if (p.OD == 1 || p.KB.GetLength() < 10) continue;
+      if (p.GivenAway() || p.KB.GetLength() < 10) continue;
       const int column = columnOf(p, request.year);
       if (column == kNoColumn) continue;
       ReportRow* row = rows.Find(p.KB.str());

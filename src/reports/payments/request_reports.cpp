@@ -211,7 +211,7 @@ void CReportBuilder::Fill_OktmoQuarters(_REP_FILTER request) {
   std::vector<size_t> matched;
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
-      if (p.OD == 1) continue;
+      if (p.GivenAway()) continue;
       const int quarter = year.QuarterOf(p.T);
       if (quarter < 0 || p.KbkPaymentKind() == 0) continue;
       prefixes.Find(p.M.str(), matched);

@@ -4,8 +4,6 @@
 // marked in a set of the collector's own: the payer list is only read.
 
 #include <cstdlib>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/codes.h"
@@ -27,27 +25,6 @@ double ComparedAmount(const PaymentRecord& p) { return p.DPO > 0 ? p.DPO : p.DP 
 bool Similar(const PaymentRecord& earlier, const PaymentRecord& later) {
   return later.PN == earlier.PN && ComparedAmount(later) == ComparedAmount(earlier) &&
          std::labs(static_cast<long>(later.T.GetTime()) - static_cast<long>(earlier.T.GetTime())) / kDay == 0;
-}
-
-// The record each payment was split from in the end, by the PID of each part: a split's
-// records share the order's number, date and often its amount, yet are one payment.
-std::vector<size_t> SplitOrigins(const std::vector<PaymentRecord>& payments) {
-  std::unordered_map<std::string, size_t> byId;
-  for (size_t i = 0; i < payments.size(); ++i)
-    if (!payments[i].ID.IsEmpty()) byId.emplace(payments[i].ID.str(), i);
-  std::vector<size_t> origins(payments.size());
-  for (size_t i = 0; i < payments.size(); ++i) {
-    size_t at = i;
-    // A chain of parts ends at a record split from none; a loop of PIDs stops once
-    // every record was passed.
-    for (size_t steps = 0; steps < payments.size() && payments[at].IsSplitPart(); ++steps) {
-      const auto parent = byId.find(payments[at].PID.str());
-      if (parent == byId.end()) break;
-      at = parent->second;
-    }
-    origins[i] = at;
-  }
-  return origins;
 }
 
 // The marks of the payer's payments that pair: each earlier payment of the year, not

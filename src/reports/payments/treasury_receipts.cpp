@@ -27,7 +27,7 @@ double BaseSum(const PaymentRecord& p) { return Round2(p.NetAmount()); }
 
 bool Taken(const PaymentRecord& p, const _REP_FILTER& request, bool pnvosOnly) {
   if (pnvosOnly && p.KbkPaymentKind() == 0) return false;
-  if (p.OD == 1) return false;
+  if (p.GivenAway()) return false;
   const CTime date = p.GetDate(nullptr, 1);
   if (date < request.post_from || date > request.post_to) return false;
   return p.KB.Left(3) != "100";
@@ -77,21 +77,25 @@ void CReportBuilder::Fill_Rep_528(_REP_FILTER request) {
   using namespace treasury_receipts;
   StartCollector(*this, request);
   const bool pnvosOnly = request.amount1 > 0.0;
+  count_text = pnvosOnly ? "ПНВОС" : "Все КБК";
   counters[kDetail] = request.detail;
   std::vector<SelectionEntry> selected;
   SelectPayersForReport(request, selected, 0);
   for (const SelectionEntry& entry : selected) {
+    const std::vector<PaymentRecord>& payments = g_Payers.at(static_cast<size_t>(entry.index)).payments;
+    PaymentOrders orders(payments);
     bool counted = false;
-    for (PaymentRecord p : g_Payers.at(static_cast<size_t>(entry.index)).payments) {
-      if (!Taken(p, request, pnvosOnly)) continue;
+    for (size_t i = 0; i < payments.size(); ++i) {
+      if (!Taken(payments[i], request, pnvosOnly)) continue;
+      PaymentRecord p = payments[i];
       counted = true;
+      if (orders.First(i)) ++counters[kPayments];
       if (p.OD == 2) p.EN.Format("Отнесение платежа от ИНН %s", ShownInn(p.OPI).GetString());
       if (request.detail && p.KbkPaymentKind() != 0) p.SS = PeriodText(p);
       // What the treasury credited counts a payment order once, on the record split and
       // not on its parts; the base sum counts each part where it went.
       amounts[kTreasuryTotal] += p.TreasuryAmount();
       amounts[kBaseTotal] += BaseSum(p);
-      ++counters[kPayments];
       auto group = std::find_if(groups.begin(), groups.end(), [&](const KbkGroupTable& g) { return g.oktmo == p.KB; });
       if (group == groups.end()) {
         groups.emplace_back();

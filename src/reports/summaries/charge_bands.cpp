@@ -203,7 +203,8 @@ struct KppWork {
 using PlacesOf = std::unordered_map<int, std::vector<size_t>>;
 
 // The payer's payments that count, each once per place of its period, in range order and
-// by stored order within a period, with what each adds to its row.
+// by stored order within a period, with what each adds to its row; the records of one
+// split are one payment paid.
 std::vector<KppWork> PayerWorks(const C_org& payer, const PlacesOf& placesOf, const PeriodRange& range, bool byKpp,
                                 const CString& plus) {
   static const int kValueOfKind[8] = {-1, 0, 1, 2, 3, -1, -1, 4};  // into values 16 to 20
@@ -211,12 +212,13 @@ std::vector<KppWork> PayerWorks(const C_org& payer, const PlacesOf& placesOf, co
   for (size_t i = 0; i < payer.payments.size(); ++i) {
     const PaymentRecord& p = payer.payments[i];
     const int kind = p.KbkPaymentKind();
-    if (kind == 0 || p.OD == 1) continue;
+    if (kind == 0 || p.GivenAway()) continue;
     const auto places = placesOf.find(PaymentPair(p));
     if (places == placesOf.end()) continue;
     for (const size_t place : places->second) placed.push_back({place, i, kind});
   }
   std::sort(placed.begin(), placed.end());
+  PaymentOrders orders(payer.payments);
   std::vector<KppWork> works;
   works.reserve(placed.size());
   bool openingDebtTaken = false;
@@ -232,7 +234,7 @@ std::vector<KppWork> PayerWorks(const C_org& payer, const PlacesOf& placesOf, co
       work.paid -= payer.ZR;
       openingDebtTaken = true;
     }
-    if (work.paid > 0) work.counted = 1;
+    if (work.paid > 0 && orders.First(at.index, at.place)) work.counted = 1;
     work.figure = work.paid;
     works.push_back({byKpp ? &p.K : &plus, work});
   }
