@@ -534,6 +534,13 @@ bool LockAll(const std::vector<NameBelow>& places, std::vector<std::unique_ptr<F
 // does not read.
 enum class Left { kDone, kNotNow, kUnread };
 
+// What became of a left change: its record's identity and what is to be said of it (empty
+// for nothing).
+struct LeftOutcome {
+  Left left;
+  CString id, text;
+};
+
 // What became of a change whose records were all there, for its message.
 struct Settled {
   bool done = false;
@@ -577,17 +584,17 @@ CString SettledText(const Record& record, const Settled& settled) {
 }
 
 // Completes or takes back the change whose record lies beside the file, under the locks
-// of all its files, and says which.
-Left CompleteLeftChange(const CString& path) {
+// of all its files; what became of it is left to be said.
+LeftOutcome SettleLeftChange(const CString& path) {
   Record record;
   const std::optional<NameBelow> recordName = RecordOfFile(path);
-  if (!recordName) return Left::kDone;
+  if (!recordName) return {Left::kDone, {}, {}};
   const CString recordPath = recordName->FullPath();
   const RecordRead read = ReadRecord(*recordName, record);
-  if (read == RecordRead::missing) return Left::kDone;
+  if (read == RecordRead::missing) return {Left::kDone, {}, {}};
   if (read == RecordRead::unread) {
     SayUnread(recordPath);
-    return Left::kUnread;
+    return {Left::kUnread, {}, {}};
   }
   // A record that names no change of this file, or a name reached only through a link, is
   // none this program wrote: it goes unread, said.
@@ -596,7 +603,7 @@ Left CompleteLeftChange(const CString& path) {
                    [&path](const Record::Entry& e) { return SamePath(e.lock.FullPath(), path); })) {
     const bool removed = DeleteFileAt(*recordName);
     Say("Запись изменения файлов не этой программы удалена:\n" + ShownPath(recordPath));
-    return removed ? Left::kDone : Left::kNotNow;
+    return {removed ? Left::kDone : Left::kNotNow, {}, {}};
   }
   const std::vector<NameBelow> places = record.Places();
   std::vector<std::unique_ptr<FileLock>> locks;
@@ -623,10 +630,15 @@ Left CompleteLeftChange(const CString& path) {
                   : "Прерванное изменение файлов отменено, файлы остались прежними:" + ListedPaths(record);
   }
   for (const std::unique_ptr<FileLock>& lock : locks) lock->Unlock();
-  if (!locked) return Left::kNotNow;
-  if (!left) return Left::kDone;
-  Say(text);
-  return done ? Left::kDone : Left::kNotNow;
+  if (!locked) return {Left::kNotNow, {}, {}};
+  if (!left) return {Left::kDone, {}, {}};
+  return {done ? Left::kDone : Left::kNotNow, record.id, text};
+}
+
+Left CompleteLeftChange(const CString& path) {
+  const LeftOutcome outcome = SettleLeftChange(path);
+  if (!outcome.text.IsEmpty()) Say(outcome.text);
+  return outcome.left;
 }
 
 // The name inside a name of the change's form, "<prefix><inner><end>".
@@ -951,12 +963,19 @@ bool TakeSharedFileLock(FileLock& lock, const char* path, const std::function<bo
 void CompleteLeftChangesIn(const CString& folder) {
   using namespace shared_change;
   // A name of the listing is taken only as a bare file name of the folder, and so is the
-  // file whose record or copy it is.
+  // file whose record or copy it is. A change has a record beside each of its files: what
+  // became of it is said once, as the last of them left it.
+  std::vector<std::pair<CString, CString>> said;  // a change's identity, its text
   for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kRecordEnd)) {
     const CString inner = InnerName(entry.name, kRecordEnd);
-    if (!entry.isDirectory && NameBelow::Bare(folder, entry.name) && NameBelow::Bare(folder, inner))
-      CompleteLeftChange(folder + inner);
+    if (entry.isDirectory || !NameBelow::Bare(folder, entry.name) || !NameBelow::Bare(folder, inner)) continue;
+    LeftOutcome outcome = SettleLeftChange(folder + inner);
+    if (outcome.text.IsEmpty()) continue;
+    const auto same = std::find_if(said.begin(), said.end(), [&](const auto& one) { return one.first == outcome.id; });
+    if (same == said.end()) said.emplace_back(outcome.id, std::move(outcome.text));
+    else same->second = std::move(outcome.text);
   }
+  for (const auto& [id, text] : said) Say(text);
   // A copy beside a file with no record of a change there is one of a change that never
   // had all its records: it goes under the file's lock, while that lock is still held.
   for (const FindEntry& entry : FindNames(folder + kPrefix + "*" + kCopyEnd)) {

@@ -1,9 +1,12 @@
 // The records of a change of several files where the share refuses or the holder pauses:
 // a record that cannot be removed leaves the change said as not taken back, and the next
 // program keeps the file another workstation made meanwhile; a change the taker of its
-// lock completed is its maker's save; a record that does not read is said once.
+// lock completed is its maker's save; a record that does not read is said once, and so is
+// a left change whatever number of its records its completion took.
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -200,4 +203,36 @@ TEST_F(ChangeOnAShare, AChangeTheTakerCompletedIsItsMakersSave) {
   EXPECT_EQ(ReadBytes(site1), "площадка 1");
   EXPECT_EQ(ReadBytes(site2), "площадка 2");
   EXPECT_EQ(ChangeNamesIn(data), std::vector<std::string>{});
+}
+
+// A change left with a record beside each of its two files: the completion from the first
+// record cannot remove the second (the server refuses its delete for every try), the one
+// from the second record then can. What became of the change is said once.
+TEST_F(ChangeOnAShare, ALeftChangeIsSaidOnceThoughItTookTwoOfItsRecords) {
+  const pid_t child = fork();
+  if (child == 0) {
+    g_refusals.afterCall = [](const char* call, const char* path) {
+      if (std::string(call) == "create" && EndsWith(path, std::string("~") + kSite1 + ".tmp")) raise(SIGKILL);
+    };
+    const CString path1 = folder + kSite1, path2 = folder + kSite2;
+    FileStamp read1 = StampNow(path1), read2 = StampNow(path2);
+    SaveSharedFilesTogether({{path1, "площадка 1", &read1}, {path2, "площадка 2", &read2}});
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string record2 = data + ".~vorun-change~" + kSite2 + ".rec";
+  ASSERT_TRUE(FileExists(record2.c_str()));
+  ASSERT_TRUE(FileExists((data + ".~vorun-change~" + kSite1 + ".rec").c_str()));
+  g_refusals.refusedDelete = record2;
+  g_refusals.refusedDeletes = 5;  // every try of one removal of the records
+  MessageRecorder boxes;
+  CompleteLeftChanges();
+  g_refusals.refusedDeletes = 0;
+  g_refusals.refusedDelete.clear();
+  ASSERT_EQ(boxes.texts.size(), 1u) << ::testing::PrintToString(boxes.texts);
+  EXPECT_TRUE(StartsWith(boxes.texts[0], "Прерванное изменение файлов завершено:")) << boxes.texts[0];
+  EXPECT_EQ(ChangeNamesIn(data), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(site1), ReadBytes(site2) == "площадка 2" ? "площадка 1" : "прежняя площадка");
 }

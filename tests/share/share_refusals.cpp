@@ -127,6 +127,11 @@ void Step() {
   if (KillingStep()) raise(SIGKILL);
 }
 
+// Whether the delete of the path is one the server refuses for a moment.
+bool DeleteRefused(const std::string& path) {
+  return g_refusals.refusedDeletes > 0 && path == g_refusals.refusedDelete && g_refusals.refusedDeletes-- > 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -173,12 +178,14 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) noe
 int unlink(const char* path) noexcept {
   Step();
   if (g_refusals.deleteOpen && OpenHere(path)) return Refuse(EBUSY);
+  if (DeleteRefused(path)) return Refuse(EBUSY);
   return Next<int (*)(const char*)>("unlink")(path);
 }
 
 int unlinkat(int folder, const char* name, int flags) noexcept {
   Step();
   if (g_refusals.deleteOpen && !(flags & AT_REMOVEDIR) && OpenHere(PathAt(folder, name).c_str())) return Refuse(EBUSY);
+  if (!(flags & AT_REMOVEDIR) && DeleteRefused(PathAt(folder, name))) return Refuse(EBUSY);
   return Next<int (*)(int, const char*, int)>("unlinkat")(folder, name, flags);
 }
 

@@ -38,6 +38,10 @@ struct ShareRefusals {
   std::string failingFolder;
   std::atomic<int> failingFolderStats{0};
   std::atomic<int> failingFolderError{EIO};
+  // A delete the file server refuses for a moment: while above 0, an unlink of the path
+  // refusedDelete fails with EBUSY, and counts down. Set from the test's thread alone.
+  std::string refusedDelete;
+  std::atomic<int> refusedDeletes{0};
   // A file that another account wrote for itself alone: an open of it for reading fails
   // with EACCES. Set from the test's thread alone.
   std::string unreadable;
