@@ -62,7 +62,7 @@ VARIANT CellValue(int row, int column) {
   return v;
 }
 
-// The same cells made ready for the floor.
+// The same cells as the floor makes them from their values, in its timing.
 FloorRows FloorCells(int rows) {
   FloorRows cells = FloorRows(size_t(rows), std::vector<FloorCell>(kColumns));
   for (int r = 0; r < rows; ++r)
@@ -75,8 +75,7 @@ FloorRows FloorCells(int rows) {
 // figure showed is taken before each of its turns.
 std::pair<double, double> DirectAndFigure(int rows, const std::function<void()>& figure) {
   SetShownDocumentFolder(Folder().c_str());
-  const FloorRows cells = FloorCells(rows);
-  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure,
+  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", FloorCells(rows)); }, figure,
                         [] { ShownDocuments::Take(); });
 }
 
