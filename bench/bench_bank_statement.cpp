@@ -3,14 +3,15 @@
 // bytes and cutting its lines at "=", each value taken out (goal 2); those payments
 // written into the contract files of their 2,000 payers against the least any program
 // must do for it (goal 1.5, against a floor that takes each file's lock as a shared file
-// needs): the files listed by readdir, each under its least lock parsed in place, its
-// statement payments not yet filed appended as the writer writes them, written one
-// element a line into a temporary file beside it, then flushed and renamed on as many
-// threads as the program's commit, the folder flushed once and the locks let go; 8,000
+// needs): the files listed by readdir, on the walk's threads each under its least lock
+// parsed in place, its statement payments not yet filed appended as the writer writes
+// them, written one element a line into a temporary file beside it, then flushed and
+// renamed on as many threads as the program's commit, the folder flushed once and the
+// locks let go; 8,000
 // payments of one payer written into its file of 8,000 against the same for that file
 // (goal 1.5, the same floor with its lock); the contract base read from 5,000 contract
-// files against listing the folder (readdir), parsing them in place, taking every value
-// and ordering the contracts and payments by date (goal 1.5). Floor and
+// files against listing the folder (readdir), parsing them in place on the walk's threads,
+// taking every value and ordering the contracts and payments by date (goal 1.5). Floor and
 // figure are taken kTurns times each (the text reader's, of a few tens of milliseconds,
 // kShortTurns), in turn, and the lowest time of each kept. After the turns, what the
 // last timed call gave or wrote is checked: the statement's documents, the payments of
@@ -181,12 +182,13 @@ void GeneratePayers() {
 }
 
 // The least a transfer of statement payments into contract files must do, in pugixml and
-// POSIX calls alone: the payments grouped by payer; each contract file of the folder
-// locked as any program must lock a shared file (FloorLock), parsed in place, the
-// payments of its payer that it does not hold yet (by date and number) appended as the
-// writer writes a statement's payment (T, DP, PN, OS, SS), the file written one element a
-// line into a temporary file beside it; then the files flushed and renamed on as many
-// threads as the program's commit, the folder flushed, and the locks let go.
+// POSIX calls alone: the payments grouped by payer; on the walk's threads each contract
+// file of the folder locked as any program must lock a shared file (FloorLock), parsed in
+// place, the payments of its payer that it does not hold yet (by date and number)
+// appended as the writer writes a statement's payment (T, DP, PN, OS, SS), the file
+// written one element a line into a temporary file beside it; then the files flushed and
+// renamed on as many threads as the program's commit, the folder flushed, and the locks
+// let go.
 namespace transfer_floor {
 
 // The text of a date and number, as the file holds them.
@@ -225,21 +227,27 @@ void Transfer(const std::vector<PaymentRecord>& statement, size_t flushThreads) 
   for (size_t i = 0; i < statement.size(); ++i) payers[statement[i].plat_inn.str()].push_back(static_cast<uint32_t>(i));
   const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
   std::vector<std::string> written;
-  FloorBytes bytes;
-  std::string saved;
+  std::vector<const std::vector<uint32_t>*> taking;
   for (const std::string& name : FolderNames(folder)) {
     if (name.size() != 20 || !name.ends_with("_dog.xml")) continue;
     const auto payer = payers.find(std::string_view(name).substr(0, 12));
     if (payer == payers.end()) continue;
-    const std::string path = folder + name;
-    FloorLock(path);
-    pugi::xml_document doc;
-    FloorParse(path, bytes, doc);
-    AppendNewPayments(doc.child("DOG_LIST"), statement, payer->second);
-    FloorXmlText(doc, saved);
-    FloorWriteBeside(path, saved);
-    written.push_back(path);
+    written.push_back(folder + name);
+    taking.push_back(&payer->second);
   }
+  FloorOnThreads(
+      written.size(),
+      [&](size_t i) {
+        thread_local FloorBytes bytes;
+        thread_local std::string saved;
+        FloorLock(written[i]);
+        pugi::xml_document doc;
+        FloorParse(written[i], bytes, doc);
+        AppendNewPayments(doc.child("DOG_LIST"), statement, *taking[i]);
+        FloorXmlText(doc, saved);
+        FloorWriteBeside(written[i], saved);
+      },
+      FloorWalkThreads());
   FloorPutInPlace(written, folder, flushThreads);
   FloorUnlockAll(written, flushThreads);
 }
@@ -390,8 +398,8 @@ void GenerateContracts() {
 }
 
 // The least work of reading the contract base: the folder's names by readdir; each
-// contract file among them parsed in place and every value the base holds taken
-// once (a payment's and a payment document's every attribute, a contract's own that its
+// contract file among them, on the walk's threads, parsed in place and every value the
+// base holds taken once (a payment's and a payment document's every attribute, a contract's own that its
 // record holds), a number into a double, a date into its day and any other text copied
 // out, an empty value left as the record makes it; then the contracts and the payments
 // put in date order by an index of their days.
@@ -451,26 +459,49 @@ void TakeTree(const pugi::xml_node& element, Taken& taken, std::string& text) {
   for (const pugi::xml_node child : element.children()) TakeTree(child, taken, text);
 }
 
+// The values of one contract file taken into what its thread took.
+void TakeFile(const std::string& path, FloorBytes& bytes, std::string& text, Taken& taken) {
+  pugi::xml_document doc;
+  FloorParse(path, bytes, doc);
+  const pugi::xml_node list = doc.child("DOG_LIST");
+  TakeAttributes(list, "", taken, text);
+  for (const pugi::xml_node e : list.child("FP").children("E")) {
+    const uint32_t place = static_cast<uint32_t>(taken.payments.size());
+    taken.payments.push_back({TakeAttributes(e, "T", taken, text), place});
+  }
+  for (const pugi::xml_node contract : list.children("DOG")) {
+    const uint32_t place = static_cast<uint32_t>(taken.contracts.size());
+    taken.contracts.push_back({TakeAttributes(contract, "data", taken, text, ReportedOfContract), place});
+    for (const pugi::xml_node child : contract.children()) TakeTree(child, taken, text);
+  }
+}
+
+// The files read on the walk's threads, each a run of them in the listing's order; the
+// runs' records then joined in that order and put in date order.
 void ReadBase() {
   const std::string folder = (Root() / "base" / "Dogovor").string() + "/";
-  FloorBytes bytes;
-  std::string text;
+  std::vector<std::string> names;
+  for (std::string& name : FolderNames(folder))
+    if (name.size() == 20 && name.ends_with("_dog.xml")) names.push_back(std::move(name));
+  const size_t threads = FloorWalkThreads();
+  std::vector<Taken> runs(threads);
+  FloorOnThreads(
+      threads,
+      [&](size_t run) {
+        FloorBytes bytes;
+        std::string text;
+        for (size_t i = names.size() * run / threads; i < names.size() * (run + 1) / threads; ++i)
+          TakeFile(folder + names[i], bytes, text, runs[run]);
+      },
+      threads);
   Taken taken;
-  for (const std::string& name : FolderNames(folder)) {
-    if (name.size() != 20 || !name.ends_with("_dog.xml")) continue;
-    pugi::xml_document doc;
-    FloorParse(folder + name, bytes, doc);
-    const pugi::xml_node list = doc.child("DOG_LIST");
-    TakeAttributes(list, "", taken, text);
-    for (const pugi::xml_node e : list.child("FP").children("E")) {
-      const uint32_t place = static_cast<uint32_t>(taken.payments.size());
-      taken.payments.push_back({TakeAttributes(e, "T", taken, text), place});
+  for (const Taken& run : runs) {
+    for (const auto& [list, from] : {std::pair{&taken.payments, &run.payments}, std::pair{&taken.contracts, &run.contracts}}) {
+      const uint32_t offset = static_cast<uint32_t>(list->size());
+      for (const Dated& dated : *from) list->push_back({dated.day, dated.place + offset});
     }
-    for (const pugi::xml_node contract : list.children("DOG")) {
-      const uint32_t place = static_cast<uint32_t>(taken.contracts.size());
-      taken.contracts.push_back({TakeAttributes(contract, "data", taken, text, ReportedOfContract), place});
-      for (const pugi::xml_node child : contract.children()) TakeTree(child, taken, text);
-    }
+    taken.sum += run.sum;
+    taken.copied += run.copied;
   }
   std::sort(taken.payments.begin(), taken.payments.end());
   std::sort(taken.contracts.begin(), taken.contracts.end());

@@ -1,15 +1,17 @@
 // The contract reports over a generated base of 5,000 clients (50,000 invoice lines,
 // 50,000 payments, half of them paying an invoice), ordered by date as its read leaves
-// it: the marking pass against one plain pass over the same lines and payments, each turn
+// it: the marking pass against the least it must do (the paid lines indexed by the order
+// they name, each payment looked up and the link texts of those paid written), each turn
 // on a copy of the base just read (goal 3); "По дату" over 365 days against the least
 // that report must do (goal 2): the paid invoice lines indexed by the order they name,
 // each payment looked up in it, and the day totals added up by day number; the contracts
 // report of 50,000 rows, shown, against the same cells with their looks written straight
 // into a workbook file (goal 2). After the turns the last timed call's result is checked:
-// the links of the payments that pay an invoice, the totals of every day as the floor's,
+// the link texts of the payments that pay an invoice, the totals of every day as the floor's,
 // the shown workbook's cells as the floor's file holds them.
 
 #include <bit>
+#include <charconv>
 #include <map>
 #include <algorithm>
 #include <cstdint>
@@ -108,28 +110,226 @@ ContractReportBase Base() {
   return base;
 }
 
-double PlainPass(const ContractReportBase& base) {
-  double sum = 0.0;
-  for (const _DOG_REC& dog : base.dog_v)
-    for (const _PLATA_REC& line : dog.plata_v) sum += line.sum_bn + line.nom_pp;
-  for (const ReportedPayment& payment : base.fp_v) sum += payment.DP - payment.DS + payment.PN;
-  return sum;
+// The first invoice line of the contract, which lies apart from it, asked for before the
+// walk over the contracts meets it.
+void PrefetchLinesOf(const std::vector<_DOG_REC>& dogs, size_t d) {
+  if (d >= dogs.size() || dogs[d].plata_v.empty()) return;
+  const char* line = reinterpret_cast<const char*>(dogs[d].plata_v.data());
+  __builtin_prefetch(line);
+  __builtin_prefetch(line + 64);
 }
 
-// The plain pass takes about a millisecond: the lowest of a few timings would be mostly
+// What a payment that an invoice line pays links to: the contract's and the line's
+// numbers, the line's local day and the place of the contract's suffix.
+struct PaidLink {
+  int32_t contract = 0, invoice = 0;
+  int32_t day = 0;
+  uint32_t suffix = 0;
+};
+
+// The paid invoice lines by the order they name (the client's key, the order's number
+// and date, and the sum paid), each held in one cache line with its key's first sixteen
+// bytes as two words (a longer key by its bytes) and what its payment's link names, in
+// room kept from one report to the next; their places in an open table of 32-bit slots,
+// a slot asked for a few orders ahead of its use, in filling the table as in each
+// payment's search, and in a search the order the slot names a few payments after.
+class PaidOrders {
+ public:
+  PaidOrders() : room_(Room()) {
+    room_.orders.clear();
+    room_.hashes.clear();
+  }
+  void Add(std::string_view key, int32_t number, int64_t date, double sum, PaidLink link = {}) {
+    const Key words = KeyOf(key);
+    room_.orders.push_back({date, sum, words, key.data(), static_cast<uint32_t>(key.size()), number, link});
+    room_.hashes.push_back(Hash(words, number, date, sum));
+  }
+  void Index() {
+    const std::vector<uint64_t>& hashes = room_.hashes;
+    room_.slots.assign(std::bit_ceil(2 * hashes.size() + 2), 0);
+    mask_ = room_.slots.size() - 1;
+    for (size_t i = 0; i < hashes.size(); ++i) {
+      if (i + kAhead < hashes.size()) Prefetch(hashes[i + kAhead]);
+      size_t at = hashes[i] & mask_;
+      while (room_.slots[at] != 0) at = (at + 1) & mask_;
+      room_.slots[at] = static_cast<uint32_t>(i + 1);
+    }
+  }
+  uint64_t HashOf(const ReportedPayment& p) const {
+    return Hash(KeyOf(p.plat_inn.str()), p.PN, p.T.GetTime(), p.DP - p.DS);
+  }
+  void Prefetch(uint64_t hash) const { __builtin_prefetch(&room_.slots[hash & mask_]); }
+  // The order of the hash's first slot, whose slot was asked for before.
+  void PrefetchOrder(uint64_t hash) const {
+    if (const uint32_t slot = room_.slots[hash & mask_]) __builtin_prefetch(&room_.orders[slot - 1]);
+  }
+  // The link of the line that pays the payment, null for none.
+  const PaidLink* LinkOf(uint64_t hash, const ReportedPayment& p) const {
+    for (size_t at = hash & mask_; room_.slots[at] != 0; at = (at + 1) & mask_) {
+      const Order& o = room_.orders[room_.slots[at] - 1];
+      if (o.number == p.PN && o.date == p.T.GetTime() && o.sum == p.DP - p.DS && SameKey(o, p.plat_inn.str()))
+        return &o.link;
+    }
+    return nullptr;
+  }
+  bool Has(uint64_t hash, const ReportedPayment& p) const { return LinkOf(hash, p) != nullptr; }
+
+  static constexpr size_t kAhead = 8;
+
+ private:
+  struct Key {
+    uint64_t words[2] = {};
+  };
+  struct alignas(64) Order {
+    int64_t date;
+    double sum;
+    Key words;
+    const char* key;
+    uint32_t keySize;
+    int32_t number;
+    PaidLink link;
+  };
+  struct Kept {
+    std::vector<Order> orders;
+    std::vector<uint64_t> hashes;
+    std::vector<uint32_t> slots;
+  };
+  static Kept& Room() {
+    thread_local Kept kept;
+    return kept;
+  }
+  static Key KeyOf(std::string_view key) {
+    Key words;
+    std::memcpy(words.words, key.data(), std::min(key.size(), sizeof words.words));
+    return words;
+  }
+  // A key of sixteen bytes or less is its length and its two words; a longer one is
+  // compared whole.
+  static bool SameKey(const Order& order, std::string_view key) {
+    const Key words = KeyOf(key);
+    if (order.keySize != key.size() || order.words.words[0] != words.words[0] ||
+        order.words.words[1] != words.words[1])
+      return false;
+    return key.size() <= sizeof words.words || std::memcmp(order.key, key.data(), key.size()) == 0;
+  }
+  static uint64_t Hash(const Key& key, int32_t number, int64_t date, double sum) {
+    uint64_t h = key.words[0] * 0x9E3779B97F4A7C15ull ^ key.words[1] * 0xC2B2AE3D27D4EB4Full;
+    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x165667B19E3779F9ull;
+    h ^= static_cast<uint64_t>(date) * 0x27D4EB2F165667C5ull;
+    h ^= std::bit_cast<uint64_t>(sum) * 0x94D049BB133111EBull;
+    return h ^ h >> 29;
+  }
+
+  Kept& room_;
+  size_t mask_ = 0;
+};
+
+// The least the marking pass must do: the paid invoice lines indexed by the order they
+// name, each payment looked up in it in turn (its slot and the order there asked for a
+// few payments ahead), and one that a line pays given its three link texts: the
+// contract's number with its suffix (its type's letter and its own text), the invoice's
+// number after it, and the invoice's day ("dd.mm.yy"). A payment that carries its own
+// link takes them from it. No payment of the base is split.
+class MarkingFloor {
+ public:
+  MarkingFloor() {
+    for (const ContractType& type : dogovor_type_v) {
+      if (static_cast<size_t>(type.i) >= letters_.size()) letters_.resize(static_cast<size_t>(type.i) + 1);
+      letters_[static_cast<size_t>(type.i)] = type.s.str();
+    }
+  }
+  void Mark(ContractReportBase& base) {
+    PaidOrders paid;
+    suffixes_.clear();
+    for (size_t d = 0; d < base.dog_v.size(); ++d) {
+      PrefetchLinesOf(base.dog_v, d + PaidOrders::kAhead);
+      const _DOG_REC& dog = base.dog_v[d];
+      uint32_t suffix = 0;
+      bool suffixMade = false;
+      for (const _PLATA_REC& line : dog.plata_v) {
+        if (line.bn == 0 || line.bn_pp == 0) continue;
+        if (!suffixMade) suffix = SuffixOf(dog.type, dog.ps.str());
+        suffixMade = true;
+        paid.Add(line.d_inn.str(), line.nom_pp, line.data_pp.GetTime(), line.sum_bn,
+                 {dog.nom, line.nom, static_cast<int32_t>(FloorLocalDay(line.data.GetTime())), suffix});
+      }
+    }
+    paid.Index();
+    std::vector<ReportedPayment>& payments = base.fp_v;
+    constexpr size_t kAhead = 2 * PaidOrders::kAhead;
+    uint64_t hashes[kAhead];
+    for (size_t i = 0; i < std::min(payments.size(), kAhead); ++i) paid.Prefetch(hashes[i] = paid.HashOf(payments[i]));
+    for (size_t i = 0; i < std::min(payments.size(), PaidOrders::kAhead); ++i) paid.PrefetchOrder(hashes[i]);
+    for (size_t i = 0; i < payments.size(); ++i) {
+      ReportedPayment& payment = payments[i];
+      const uint64_t hash = hashes[i % kAhead];
+      if (i + kAhead < payments.size()) paid.Prefetch(hashes[i % kAhead] = paid.HashOf(payments[i + kAhead]));
+      if (i + PaidOrders::kAhead < payments.size()) paid.PrefetchOrder(hashes[(i + PaidOrders::kAhead) % kAhead]);
+      if (payment.OD != 0) {
+        SetTexts(payment, {payment.d_nom, payment.p_nom, static_cast<int32_t>(FloorLocalDay(payment.p_data.GetTime())),
+                           SuffixOf(payment.d_type, payment.d_ps.Get().str())});
+      } else if (const PaidLink* link = paid.LinkOf(hash, payment)) {
+        SetTexts(payment, *link);
+      }
+    }
+  }
+
+ private:
+  // The place of the suffix of a contract of the type with its own text.
+  uint32_t SuffixOf(int32_t type, std::string_view own) {
+    const std::string_view letter = static_cast<size_t>(type) < letters_.size() ? letters_[static_cast<size_t>(type)] : "";
+    std::string suffix;
+    if (!letter.empty() || !own.empty()) suffix.append("-").append(letter).append(own);
+    for (uint32_t k = 0; k < suffixes_.size(); ++k)
+      if (suffixes_[k] == suffix) return k;
+    suffixes_.push_back(std::move(suffix));
+    return static_cast<uint32_t>(suffixes_.size() - 1);
+  }
+  void SetTexts(ReportedPayment& payment, const PaidLink& link) {
+    const std::string& suffix = suffixes_[link.suffix];
+    char digits[32];
+    char* end = std::to_chars(digits, digits + 11, link.contract).ptr;
+    payment.d_nom_str.str().assign(digits, end).append(suffix);
+    *end++ = '/';
+    end = std::to_chars(end, end + 11, link.invoice).ptr;
+    payment.p_nom_str.str().assign(digits, end).append(suffix);
+    const FloorDate date = FloorDateOf(link.day);
+    const int parts[] = {date.day, date.month, date.year % 100};
+    for (int k = 0; k < 3; ++k) {
+      digits[3 * k] = static_cast<char>('0' + parts[k] / 10);
+      digits[3 * k + 1] = static_cast<char>('0' + parts[k] % 10);
+      digits[3 * k + 2] = '.';
+    }
+    payment.p_data_str.str().assign(digits, 8);
+  }
+
+  std::vector<std::string> letters_, suffixes_;
+};
+
+// The marking takes about a millisecond: the lowest of a few timings would be mostly
 // the machine's noise, and of 30 still moved by a tenth from run to run. Each turn marks
 // a fresh copy of the base, as a report marks the base it has just read: no payment holds
 // its link texts yet, so the pass writes every text.
 constexpr int kMarkingTurns = 200;
 
 // Whether the payments that a paid line names (the even ones of each client), and they
-// alone, hold their link texts.
+// alone, hold their link texts: the contract's number (of type 1 with "-Д"), the invoice's
+// and its day ("dd.mm.yy"), as Base made them.
 bool Marked(const ContractReportBase& base) {
   size_t linked = 0;
+  char day[11] = {};
   for (const ReportedPayment& payment : base.fp_v) {
-    const bool paying = (payment.PN - 1) % kLinesPerClient % 2 == 0;
-    if (paying != !payment.d_nom_str.IsEmpty() || paying != !payment.p_nom_str.IsEmpty()) return false;
-    linked += paying;
+    const int i = payment.PN - 1, n = i % kLinesPerClient;
+    if (n % 2 != 0) {
+      if (!payment.d_nom_str.IsEmpty() || !payment.p_nom_str.IsEmpty() || !payment.p_data_str.IsEmpty()) return false;
+      continue;
+    }
+    const std::string contract = std::to_string(n + 1), suffix = n % 3 == 0 ? "-Д" : "";
+    FloorDateText(DayOfYear(i).GetTime(), day);
+    if (payment.d_nom_str.str() != contract + suffix || payment.p_nom_str.str() != contract + "/1" + suffix ||
+        payment.p_data_str.str() != std::string(day, 6) + std::string(day + 8, 2))
+      return false;
+    ++linked;
   }
   return linked == static_cast<size_t>(kClients * kLinesPerClient / 2);
 }
@@ -139,10 +339,12 @@ void BM_MarkingPass(benchmark::State& state) {
   const ContractReportBase base = Base();
   double floor = 1e9, figure = 1e9;
   ContractReportBase fresh;
+  MarkingFloor least;
   for (auto _ : state) {
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
       fresh = base;
-      floor = std::min(floor, Seconds([&] { benchmark::DoNotOptimize(PlainPass(fresh)); }));
+      floor = std::min(floor, Seconds([&] { least.Mark(fresh); }));
+      fresh = base;
       figure = std::min(figure, Seconds([&] { FillPaymentLinkTexts(fresh); }));
     }
   }
@@ -159,93 +361,6 @@ struct DayFloor {
   double bank = 0, notDistributed = 0, distributed = 0, byInvoices = 0, cash = 0;
 };
 
-// The paid invoice lines by the order they name (the client's key, the order's number
-// and date, and the sum paid), each held with its key's first sixteen bytes as two words
-// (a longer key by its view), in room kept from one report to the next; their places in
-// an open table of 32-bit slots, a slot asked for a few orders ahead of its use, in
-// filling the table as in each payment's search.
-class PaidOrders {
- public:
-  PaidOrders() : room_(Room()) {
-    room_.orders.clear();
-  }
-  void Add(std::string_view key, int32_t number, int64_t date, double sum) {
-    const Key words = KeyOf(key);
-    room_.orders.push_back({Hash(words, number, date, sum), date, sum, words, key, number});
-  }
-  void Index() {
-    std::vector<Order>& orders = room_.orders;
-    room_.slots.assign(std::bit_ceil(2 * orders.size() + 2), 0);
-    mask_ = room_.slots.size() - 1;
-    for (size_t i = 0; i < orders.size(); ++i) {
-      if (i + kAhead < orders.size()) Prefetch(orders[i + kAhead].hash);
-      size_t at = orders[i].hash & mask_;
-      while (room_.slots[at] != 0) at = (at + 1) & mask_;
-      room_.slots[at] = static_cast<uint32_t>(i + 1);
-    }
-  }
-  uint64_t HashOf(const ReportedPayment& p) const {
-    return Hash(KeyOf(p.plat_inn.str()), p.PN, p.T.GetTime(), p.DP - p.DS);
-  }
-  void Prefetch(uint64_t hash) const { __builtin_prefetch(&room_.slots[hash & mask_]); }
-  bool Has(uint64_t hash, const ReportedPayment& p) const {
-    for (size_t at = hash & mask_; room_.slots[at] != 0; at = (at + 1) & mask_) {
-      const Order& o = room_.orders[room_.slots[at] - 1];
-      if (o.hash == hash && o.number == p.PN && o.date == p.T.GetTime() && o.sum == p.DP - p.DS &&
-          SameKey(o, p.plat_inn.str()))
-        return true;
-    }
-    return false;
-  }
-
-  static constexpr size_t kAhead = 8;
-
- private:
-  struct Key {
-    uint64_t words[2] = {};
-  };
-  struct Order {
-    uint64_t hash;
-    int64_t date;
-    double sum;
-    Key words;
-    std::string_view key;
-    int32_t number;
-  };
-  struct Kept {
-    std::vector<Order> orders;
-    std::vector<uint32_t> slots;
-  };
-  static Kept& Room() {
-    thread_local Kept kept;
-    return kept;
-  }
-  static Key KeyOf(std::string_view key) {
-    Key words;
-    std::memcpy(words.words, key.data(), std::min(key.size(), sizeof words.words));
-    return words;
-  }
-  // A key of sixteen bytes or less is its length and its two words; a longer one is
-  // compared whole.
-  static bool SameKey(const Order& order, std::string_view key) {
-    const Key words = KeyOf(key);
-    if (order.key.size() != key.size() || order.words.words[0] != words.words[0] ||
-        order.words.words[1] != words.words[1])
-      return false;
-    return key.size() <= sizeof words.words || order.key == key;
-  }
-  static uint64_t Hash(const Key& key, int32_t number, int64_t date, double sum) {
-    uint64_t h = key.words[0] * 0x9E3779B97F4A7C15ull ^ key.words[1] * 0xC2B2AE3D27D4EB4Full;
-    h ^= static_cast<uint64_t>(static_cast<uint32_t>(number)) * 0x165667B19E3779F9ull;
-    h ^= static_cast<uint64_t>(date) * 0x27D4EB2F165667C5ull;
-    h ^= std::bit_cast<uint64_t>(sum) * 0x94D049BB133111EBull;
-    return h ^ h >> 29;
-  }
-
-  Kept& room_;
-  size_t mask_ = 0;
-};
-
 std::vector<DayFloor> ByDateFloor(const ContractReportBase& base, int64_t firstDay, int days) {
   PaidOrders paid;
   std::vector<DayFloor> totals(static_cast<size_t>(days));
@@ -253,8 +368,9 @@ std::vector<DayFloor> ByDateFloor(const ContractReportBase& base, int64_t firstD
     const int64_t at = FloorLocalDay(time.GetTime()) - firstDay;
     return at >= 0 && at < days ? &totals[static_cast<size_t>(at)] : nullptr;
   };
-  for (const _DOG_REC& dog : base.dog_v)
-    for (const _PLATA_REC& line : dog.plata_v) {
+  for (size_t d = 0; d < base.dog_v.size(); ++d) {
+    PrefetchLinesOf(base.dog_v, d + PaidOrders::kAhead);
+    for (const _PLATA_REC& line : base.dog_v[d].plata_v) {
       if (line.bn == 0) {
         if (DayFloor* day = dayOf(line.data)) day->cash += line.sum;
       } else if (line.bn_pp != 0) {
@@ -262,6 +378,7 @@ std::vector<DayFloor> ByDateFloor(const ContractReportBase& base, int64_t firstD
         if (DayFloor* day = dayOf(line.data_pp)) day->byInvoices += line.sum_bn;
       }
     }
+  }
   paid.Index();
   const std::vector<ReportedPayment>& payments = base.fp_v;
   std::vector<uint64_t> hashes(std::min(payments.size(), PaidOrders::kAhead));
@@ -301,15 +418,16 @@ void BM_ByDate(benchmark::State& state) {
   const ContractReportBase base = Base();
   const int64_t firstDay = FloorLocalDay(DayOfYear(0).GetTime());
   double floor = 1e9, figure = 1e9;
-  std::vector<DayFloor> leastTotals;
+  std::vector<DayFloor> leastTotals, retired;
   std::map<int64_t, DayTotals> reported;
   for (auto _ : state) {
     for (int turn = 0; turn < kMarkingTurns; ++turn) {
       ContractReportBase fresh = base;
       floor = std::min(floor, Seconds([&] {
                          std::vector<DayFloor> totals = ByDateFloor(fresh, firstDay, 365);
-                         leastTotals.swap(totals);
+                         ReplaceResult(leastTotals, totals, retired);
                        }));
+      retired = {};
       reported.clear();
       figure = std::min(figure, Seconds([&] {
                           FillPaymentLinkTexts(fresh);
@@ -356,11 +474,10 @@ void BM_ContractsReport(benchmark::State& state) {
   const ShownDocuments shown;
   SetShownDocumentFolder(folder.c_str());
   const ContractReportBase base = Base();
-  const FloorRows cells = FloorOf(base);
   ContractReportFilter all{DayOfYear(0), DayOfYear(364), static_cast<int16_t>(kAllEntries), kAllEntries, -1};
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kColumns); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", FloorOf(base), kColumns); },
         [&] {
           BulkProgress progress;
           ContractsReport(base, all, progress);

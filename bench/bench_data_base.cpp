@@ -3,7 +3,8 @@
 // golden fixture, 1 to 53 periods each, generated for the run into a temporary folder.
 // Each figure stands beside its floor, measured in the same run:
 // - a full load against a bare pugixml parse of the same files (at most 5x);
-// - a header-only load against reading the header bytes alone (at most 1.5x);
+// - a header-only load against the least a header's read must do: its first bytes read
+//   and the attributes of its OBJ start tag taken out (at most 1.5x);
 // - the recalculation of every period, per row, against the least a recalculation of a
 //   row must do: its rate found by its code, its mass split at its limit and each part
 //   charged, rounded to kopecks and added up (goal 1, kept from the time it was a budget
@@ -15,8 +16,9 @@
 //   must do (at most 1.5x).
 // Floor and figure are taken kTurns times each (the save, of a millisecond or two,
 // kSaveTurns times), in turn, and the lowest time of each kept. After the turns what the
-// last timed call made is checked: each file read with its key and periods, every row
-// charged as a recalculation beside the timing charges it, the new file saved whole.
+// last timed call made is checked: each file read with its key and periods, every row of
+// every period as its row rules give it beside the timing and each section total their
+// sum, the new file saved whole.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,7 +35,12 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include "calc/discharge_calc.h"
+#include "calc/mobile_calc.h"
+#include "calc/period_coefficients.h"
 #include "calc/period_recalc.h"
+#include "calc/stationary_calc.h"
+#include "calc/waste_calc.h"
 #include "common/global_state.h"
 #include "common/message_pump.h"
 #include "model/enterprise_file.h"
@@ -45,8 +52,8 @@
 #include "refbooks/water_pollutants.h"
 
 #include "bench_floor.h"
+#include "floor_header.h"
 #include "generated_base.h"
-#include "site_figures.h"
 
 namespace fs = std::filesystem;
 
@@ -140,20 +147,19 @@ void BM_FullLoad(benchmark::State& state) {
   CheckDone(state, read.AsGenerated(kFullLoadStep, true), "every tenth file read in full");
 }
 
-void ReadHeaderBytes(const std::string& path, size_t size) {
-  char buffer[8192];
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  benchmark::DoNotOptimize(read(fd, buffer, std::min(size, sizeof buffer)));
-  close(fd);
-}
-
 void BM_HeaderLoad(benchmark::State& state) {
   const Base& base = TheBase();
   ReadFiles read;
+  std::vector<std::string> floorKeys(kFiles);
   for (auto _ : state) {
     auto [floor, figure] = FloorAndFigure(
         [&] {
-          for (int i = 0; i < kFiles; ++i) ReadHeaderBytes(base.paths[i], base.generated.headerBytes[i % kGeneratedMostPeriods]);
+          FloorBytes bytes;
+          std::vector<FloorHeaderField> fields;
+          for (int i = 0; i < kFiles; ++i) {
+            if (!FloorReadHeader(base.paths[i], bytes, fields)) std::abort();
+            floorKeys[static_cast<size_t>(i)] = FloorHeaderValue(fields, "INN");
+          }
         },
         [&] {
           for (int i = 0; i < kFiles; ++i) {
@@ -165,7 +171,7 @@ void BM_HeaderLoad(benchmark::State& state) {
         [&] { read.Clear(kFiles); });
     Report(state, floor, figure, kFiles, 1.5);
   }
-  CheckDone(state, read.AsGenerated(1, false), "every file's header");
+  CheckDone(state, read.AsGenerated(1, false) && floorKeys.back() == FloorKey(kFiles - 1), "every file's header");
 }
 
 // The least a recalculation of a period's rows must do: each row's rate found by its code
@@ -205,6 +211,100 @@ class RecalcFloor {
   Rates air_, water_, fuel_, waste_;
 };
 
+// What a recalculation must leave in a period, worked out without RecalcPeriod, its
+// section drivers or its sums: the coefficients settled, each row of each section
+// calculated in turn by its row rule, the totals added up here.
+PeriodData ReferenceRecalc(PeriodData period, const CString& M, int S) {
+  CheckPeriodCoefficients(period);
+  for (size_t i = 0; i < period.PRB.rows.size(); ++i) CalcMobileSourceRow(period, static_cast<int>(i));
+  for (size_t i = 0; i < period.ST.rows.size(); ++i) CalcStationaryRow(period, static_cast<int>(i));
+  for (size_t i = 0; i < period.VD.rows.size(); ++i) CalcDischargeRow(period, period.VD, 0, static_cast<int>(i));
+  for (size_t i = 0; i < period.LV.rows.size(); ++i) CalcDischargeRow(period, period.LV, 1, static_cast<int>(i));
+  for (size_t i = 0; i < period.OT.rows.size(); ++i) CalcWasteRow(period, M, S, static_cast<int>(i));
+  return period;
+}
+
+// Whether a row's results are the reference row's.
+bool SameRow(const StationaryEmissionRow& a, const StationaryEmissionRow& b) {
+  return a.pay_norm == b.pay_norm && a.pay_temp == b.pay_temp && a.pay_over == b.pay_over &&
+         a.mass_norm == b.mass_norm && a.mass_temp == b.mass_temp && a.mass_over == b.mass_over &&
+         a.pay_nopermit == b.pay_nopermit && a.ref_name == b.ref_name;
+}
+bool SameRow(const DischargeRow& a, const DischargeRow& b) {
+  return a.pay_norm == b.pay_norm && a.pay_temp == b.pay_temp && a.pay_over == b.pay_over &&
+         a.mass_norm == b.mass_norm && a.mass_temp == b.mass_temp && a.mass_over == b.mass_over &&
+         a.pay_nopermit == b.pay_nopermit && a.ref_name == b.ref_name;
+}
+bool SameRow(const MobileSourceRow& a, const MobileSourceRow& b) {
+  return a.amount == b.amount && a._N == b._N && a._Y == b._Y && a.fuel_name == b.fuel_name;
+}
+bool SameRow(const WasteRow& a, const WasteRow& b) {
+  return a.pay_lim1 == b.pay_lim1 && a.pay_lim2 == b.pay_lim2 && a.pay_over == b.pay_over &&
+         a.mass_lim1 == b.mass_lim1 && a.mass_lim2 == b.mass_lim2 && a.mass_over == b.mass_over &&
+         a.fkko_name == b.fkko_name;
+}
+template <typename Row>
+bool SameRows(const std::vector<Row>& a, const std::vector<Row>& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const Row& x, const Row& y) { return SameRow(x, y); });
+}
+
+// Whether a block's totals are the sums of the reference rows' payments.
+template <typename Block>
+bool SummedLikeRows(const Block& block, const Block& reference) {
+  double norm = 0, temp = 0, over = 0;
+  for (const auto& row : reference.rows) {
+    norm += row.pay_norm;
+    temp += row.pay_temp;
+    over += row.pay_over;
+  }
+  return SameSum(block.SL, norm) && SameSum(block.SV, temp) && SameSum(block.SS, over);
+}
+bool DischargeSummed(const DischargeBlock& block, const DischargeBlock& reference) {
+  double corrections = 0;
+  for (const DischargeRow& row : reference.rows) corrections += row.KOR;
+  return SummedLikeRows(block, reference) && SameSum(block.kor_total, corrections);
+}
+bool WasteSummed(const WasteBlock& block, const WasteBlock& reference) {
+  double within[2] = {}, over[2] = {};
+  for (const WasteRow& row : reference.rows) {
+    within[row.O >= 8] += row.pay_lim1 + row.pay_lim2;
+    over[row.O >= 8] += row.pay_over;
+  }
+  return SameSum(block.sum_a, within[0]) && SameSum(block.sum_b, over[0]) && SameSum(block.sum_d, within[1]) &&
+         SameSum(block.sum_e, over[1]) && block.sum_c == 0 && block.sum_f == 0;
+}
+
+// Whether a recalculated period holds what its reference does: the coefficients, every
+// row's results and every section's totals.
+bool RecalculatedAsReference(const PeriodData& timed, const PeriodData& reference) {
+  double mobile = 0;
+  for (const MobileSourceRow& row : reference.PRB.rows) mobile += row.amount;
+  return timed.k_air == reference.k_air && timed.k_water == reference.k_water &&
+         timed.k_waste == reference.k_waste && SameRows(timed.PRB.rows, reference.PRB.rows) &&
+         SameRows(timed.ST.rows, reference.ST.rows) && SameRows(timed.VD.rows, reference.VD.rows) &&
+         SameRows(timed.LV.rows, reference.LV.rows) && SameRows(timed.OT.rows, reference.OT.rows) &&
+         SameSum(timed.PRB.S, mobile) && SummedLikeRows(timed.ST, reference.ST) &&
+         DischargeSummed(timed.VD, reference.VD) && DischargeSummed(timed.LV, reference.LV) &&
+         WasteSummed(timed.OT, reference.OT);
+}
+
+// Whether every period of the files is recalculated as its reference from the files as
+// read, with something charged in every quarter and whole year.
+bool EveryPeriodRecalculated(const std::vector<EnterpriseFile>& files, const std::vector<EnterpriseFile>& read) {
+  double charged[6] = {};
+  for (size_t f = 0; f < files.size(); ++f) {
+    const EnterpriseData& site = read[f].OBJ;
+    if (files[f].OBJ.OTP_v.size() != site.OTP_v.size()) return false;
+    for (size_t p = 0; p < site.OTP_v.size(); ++p) {
+      const PeriodData reference = ReferenceRecalc(site.OTP_v[p], site.M, site.S);
+      if (!RecalculatedAsReference(files[f].OBJ.OTP_v[p], reference)) return false;
+      charged[reference.K] += reference.ST.amount(0) + reference.VD.amount(0) + reference.OT.line_sum(0, 0);
+    }
+  }
+  return std::all_of(charged + 1, charged + 6, [](double sum) { return sum > 0; });
+}
+
 void BM_RecalcPerRow(benchmark::State& state) {
   const Base& base = TheBase();
   _sprav_patch = VORUN_DATA "base/sprav/";
@@ -216,15 +316,11 @@ void BM_RecalcPerRow(benchmark::State& state) {
     for (const PeriodData& p : read[i].OBJ.OTP_v)
       rows += p.ST.rows.size() + p.PRB.rows.size() + p.VD.rows.size() + p.LV.rows.size() + p.OT.rows.size();
   }
-  // The charges of a recalculation beside the timing; a file as read holds none.
-  std::vector<EnterpriseFile> files = read;
+  std::vector<EnterpriseFile> files;
   const auto recalc = [&] {
     for (EnterpriseFile& file : files)
       for (PeriodData& period : file.OBJ.OTP_v) RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
   };
-  recalc();
-  double charged = 0;
-  for (const EnterpriseFile& file : files) charged += RowCharges(file.OBJ);
   const RecalcFloor least;
   for (auto _ : state) {
     // Each turn recalculates the files as read.
@@ -232,9 +328,7 @@ void BM_RecalcPerRow(benchmark::State& state) {
                                                 [&] { files = read; });
     Report(state, floor, figure, rows, 1);
   }
-  double timed = 0;
-  for (const EnterpriseFile& file : files) timed += RowCharges(file.OBJ);
-  CheckDone(state, charged > 0 && SameSum(timed, charged), "every row charged");
+  CheckDone(state, EveryPeriodRecalculated(files, read), "every row of every period recalculated");
 }
 
 // LoadEnterpriseFiles of the keys, each of which has one file; what it gave is kept.

@@ -8,7 +8,8 @@
 //   as many threads as the program's commit, the folder flushed once and the locks let go
 //   (goal 2);
 // - the packet export of 2023's first quarter (the enterprises' names all differ),
-//   against a bare parse of each enterprise's file and of its payer's file, and its
+//   against a bare parse on the walk's threads of each enterprise's file and of its
+//   payer's file, and its
 //   packet's bytes written into a new file of the export's folder, the packets flushed
 //   together on as many threads as a commit and each named where no file is, the folder
 //   flushed once (goal 3). A first export, untimed, gives those bytes and the payers their
@@ -155,19 +156,23 @@ std::vector<std::string> PayerPaths() {
   return paths;
 }
 
-// Parses each enterprise's file and its payer's file bare, as a packet takes the site's
-// data and the payer's, and writes one packet's bytes into a temporary file beside its
-// name in a folder of its own; the packets are then flushed together on as many threads as
-// a commit and each named where no file is, and the folder flushed once.
+// On the walk's threads, parses each enterprise's file and its payer's file bare, as a
+// packet takes the site's data and the payer's, and writes one packet's bytes into a
+// temporary file beside its name in a folder of its own; the packets are then flushed
+// together on as many threads as a commit and each named where no file is, and the
+// folder flushed once.
 void ParseAndWritePackets(const std::vector<std::string>& packets, const std::vector<std::string>& payers) {
   const std::string folder = NewFloorFolder();
   std::vector<std::string> written;
-  for (size_t i = 0; i < Keys().size(); ++i) {
-    BareParse(DataPaths()[i]);
-    BareParse(payers[i]);
-    written.push_back(folder + Keys()[i].GetString() + ".xml");
-    FloorWriteBeside(written.back(), packets[i % packets.size()]);
-  }
+  for (const CString& key : Keys()) written.push_back(folder + key.GetString() + ".xml");
+  FloorOnThreads(
+      written.size(),
+      [&](size_t i) {
+        BareParse(DataPaths()[i]);
+        BareParse(payers[i]);
+        FloorWriteBeside(written[i], packets[i % packets.size()]);
+      },
+      FloorWalkThreads());
   FloorPutInPlace(written, folder, BulkCommit::kFlushThreads, true);
 }
 

@@ -124,6 +124,15 @@ inline std::pair<double, double> FloorAndFigure(const std::function<void()>& flo
   return {f, g};
 }
 
+// Puts a floor's fresh result in place of the one of the turn before, which goes to
+// `retired` instead of being freed inside the floor's timing: the bench lets it go
+// untimed, before the next floor (retired emptied in FloorAndFigure's `before`).
+template <typename Result>
+void ReplaceResult(Result& result, Result& made, Result& retired) {
+  std::swap(result, made);
+  std::swap(retired, made);
+}
+
 // The figure as the iteration's time, with the floor, their ratio and the ratio's goal
 // beside it, in the bench's line (tools/bench_table.py collects them).
 inline void ReportAgainstFloor(benchmark::State& state, double floor, double figure, double goal) {

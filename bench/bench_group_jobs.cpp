@@ -239,10 +239,9 @@ void BM_AccrualWorkbook(benchmark::State& state) {
   const ShownDocuments shown;
   SetShownDocumentFolder(folder.c_str());
   const std::vector<_PREDPR_KV_SUM> records = Records();
-  const FloorRows cells = FloorOf(records);
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(folder + "floor.xlsx", cells, kColumns); },
+        [&] { WriteFloorWorkbook(folder + "floor.xlsx", FloorOf(records), kColumns); },
         [&] {
           BulkProgress progress;
           uint8_t running = 0;

@@ -2,10 +2,11 @@
 // a floor of the same run that calls nothing of the program: the waste-code check over
 // 10,000 generated site files, against a bare parse on the walk's threads (goal 3); the
 // waste-code clean-up over them, one file in 100 with a code typed with spaces, which
-// alone are written, against a bare parse of the others and, for those, the parse in
-// place under the least lock, the code's spaces taken out and the file written one
-// element a line into a temporary file beside it, flushed and renamed on as many threads
-// as the program's commit, the folder flushed once and the locks let go (goal 6); both
+// alone are written, against a parse of every file on the walk's threads and, for those,
+// the parse again in place under the least lock, the code's spaces taken out and the file
+// written one element a line into a temporary file beside it, flushed and renamed on as
+// many threads as the program's commit, the folder flushed once and the locks let go
+// (goal 6); both
 // list the base first, and so does their floor, with the least listing (readdir, the
 // data files' names and each key once); the listing the program keeps of an unchanged
 // folder is forgotten before each figure, untimed, so that it lists the base as a job
@@ -19,6 +20,7 @@
 // timed call did is checked: the spaced codes found, the files written without them, the
 // shown form's totals and notes of every row as the floor puts them.
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,36 +144,47 @@ void BM_WasteCodeCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_WasteCodeCheck)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// The least a clean-up must do: the listing; every file parsed, those with a spaced
-// code (here every hundredth) under their least lock in place, their code's spaces taken
-// out and the file written one element a line into a temporary file beside it; then
-// those flushed and renamed on as many threads as the program's commit, the folder
-// flushed once and the locks let go.
+// The current waste codes of the document's periods that hold a space.
+std::vector<pugi::xml_attribute> SpacedCodes(const pugi::xml_document& doc) {
+  std::vector<pugi::xml_attribute> spaced;
+  for (pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP"))
+    for (pugi::xml_node row : period.child("OT").children("E"))
+      if (const pugi::xml_attribute code = row.attribute("F4"); std::strchr(code.value(), ' ')) spaced.push_back(code);
+  return spaced;
+}
+
+// The least a clean-up must do: the listing; on the walk's threads every file parsed,
+// and one with a spaced code (here every hundredth) parsed again in place under its
+// least lock, as the file then stored, its codes' spaces taken out and the file written
+// one element a line into a temporary file beside it; then those flushed and renamed on
+// as many threads as the program's commit, the folder flushed once and the locks let go.
 void CleanUpBare(const std::vector<std::string>& paths) {
   const std::string folder = _base_patch.GetString();
   benchmark::DoNotOptimize(FloorDataTitles(folder).keys.size());
+  std::vector<char> cleaned(paths.size());
+  FloorOnThreads(
+      paths.size(),
+      [&](size_t i) {
+        thread_local FloorBytes bytes;
+        thread_local std::string saved, code;
+        pugi::xml_document doc;
+        FloorParse(paths[i], bytes, doc);
+        if (SpacedCodes(doc).empty()) return;
+        FloorLock(paths[i]);
+        FloorParse(paths[i], bytes, doc);
+        for (pugi::xml_attribute spaced : SpacedCodes(doc)) {
+          code = spaced.value();
+          std::erase(code, ' ');
+          spaced.set_value(code.c_str());
+        }
+        FloorXmlText(doc, saved);
+        FloorWriteBeside(paths[i], saved);
+        cleaned[i] = 1;
+      },
+      FloorWalkThreads());
   std::vector<std::string> written;
-  FloorBytes bytes;
-  std::string saved, code;
-  for (size_t i = 0; i < paths.size(); ++i) {
-    if (i % 100 != 0) {
-      BareParse(paths[i]);
-      continue;
-    }
-    FloorLock(paths[i]);
-    pugi::xml_document doc;
-    FloorParse(paths[i], bytes, doc);
-    for (pugi::xml_node period : doc.child("VORUN").child("OBJ").children("OTP"))
-      for (pugi::xml_node row : period.child("OT").children("E")) {
-        pugi::xml_attribute current = row.attribute("F4");
-        code = current.value();
-        std::erase(code, ' ');
-        current.set_value(code.c_str());
-      }
-    FloorXmlText(doc, saved);
-    FloorWriteBeside(paths[i], saved);
-    written.push_back(paths[i]);
-  }
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (cleaned[i]) written.push_back(paths[i]);
   FloorPutInPlace(written, folder, BulkCommit::kFlushThreads);
   FloorUnlockAll(written, BulkCommit::kFlushThreads);
 }

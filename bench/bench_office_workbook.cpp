@@ -1,6 +1,7 @@
 // A report workbook of 20 columns written cell by cell, as the report writers write
-// one, and shown by the report sheet writer, which writes the file itself, against the
-// same cells written straight into a workbook file (goal 2); beside it the same cells
+// one (a shaded heading row, a column of texts in the text format, the amounts in the
+// money format), and shown by the report sheet writer, which writes the file itself,
+// against the same cells written straight into a workbook file (goal 2); beside it the same cells
 // through the Excel stand-in, whose sheets keep the values and write them in range calls
 // through the office, with the direct file's time beside it, and one UNO call per cell.
 // After the turns the workbook the last report sheet showed must hold the floor's cells.
@@ -62,21 +63,35 @@ VARIANT CellValue(int row, int column) {
   return v;
 }
 
-// The same cells made ready for the floor.
+// The looks of the report's cells: its first row shaded as a heading (the palette's 37),
+// its first column in the text format, its amounts in the money format.
+constexpr long kShade = 37;
+constexpr int32_t kShadeColour = 0x99CCFF;
+
+// The same cells as the floor makes them from their values, in its timing.
 FloorRows FloorCells(int rows) {
   FloorRows cells = FloorRows(size_t(rows), std::vector<FloorCell>(kColumns));
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < kColumns; ++c)
-      cells[size_t(r)][size_t(c)] = c % 2 ? FloorNumber(r * 0.5 + c) : FloorText("Оксид углерода");
+    for (int c = 0; c < kColumns; ++c) {
+      FloorCell& cell = cells[size_t(r)][size_t(c)];
+      cell = c % 2 ? FloorMoney(r * 0.5 + c) : FloorText("Оксид углерода");
+      if (r == 0) cell.fill = kShadeColour;
+    }
   return cells;
+}
+
+// The floor's columns: the first a text one, the others of amounts.
+FloorColumns FloorLooks() {
+  FloorColumns columns{{0}, {}};
+  for (size_t c = 1; c < kColumns; ++c) columns.money.push_back(c);
+  return columns;
 }
 
 // The direct file's time, the lowest of kTurns, taken in turn with the figure's; what the
 // figure showed is taken before each of its turns.
 std::pair<double, double> DirectAndFigure(int rows, const std::function<void()>& figure) {
   SetShownDocumentFolder(Folder().c_str());
-  const FloorRows cells = FloorCells(rows);
-  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells); }, figure,
+  return FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", FloorCells(rows), FloorLooks()); }, figure,
                         [] { ShownDocuments::Take(); });
 }
 
@@ -86,6 +101,9 @@ void ReportWorkbook(benchmark::State& state) {
   for (auto _ : state) {
     const auto [floor, figure] = DirectAndFigure(rows, [rows] {
       ReportSheet sheet(rows, kColumns);
+      sheet.Colour(1, 1, 1, kColumns, kShade);
+      sheet.TextColumns(1, 1);
+      sheet.MoneyColumns(2, kColumns - 1);
       for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= kColumns; ++c)
           if (c % 2) sheet.Text(r, c, "Оксид углерода");

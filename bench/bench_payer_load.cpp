@@ -1,6 +1,6 @@
 // The payer loader over 10,000 generated payer payment files, up to the list handed
 // over, against its floor in the same run: the folder listed bare and each file parsed
-// bare on one thread, as the loader reads them on one (goal 4).
+// bare on the walk's threads, as many as the loader may read them on (goal 4).
 // Floor and figure are taken kTurns times each, in turn, and the lowest time of each
 // kept; the last load must hand over every payer with its payments.
 
@@ -97,8 +97,10 @@ bool EveryPayerLoaded() {
 
 void ParseBare() {
   const std::string folder = Folder().string() + "/";
+  std::vector<std::string> paths;
   for (const std::string& name : FolderNames(folder))
-    if (name.ends_with(".xml")) BareParse(folder + name);
+    if (name.ends_with(".xml")) paths.push_back(folder + name);
+  ThreadedBareParse(paths);
 }
 
 void BM_PayerLoader(benchmark::State& state) {

@@ -176,20 +176,23 @@ void BM_ReceiptsByRecipient(benchmark::State& state) {
   MakePayers(2000);
   const std::unordered_map<std::string, FloorRecipient> recipients = RecipientsOfSettlements();
   CReportBuilder collected;
-  std::vector<FloorReceiptRow> floorRows;
+  std::vector<FloorReceiptRow> floorRows, retired;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
         [&] {
           std::vector<FloorReceiptRow> rows;
           ReceiptsFloor(recipients, 2019, rows);
-          floorRows.swap(rows);
+          ReplaceResult(floorRows, rows, retired);
         },
         [&] {
           CReportBuilder builder;
           builder.Fill_Rep_Data(Request(541));
           std::swap(collected, builder);
         },
-        [&] { collected = CReportBuilder(); });
+        [&] {
+          collected = CReportBuilder();
+          retired = {};
+        });
     ReportAgainstFloor(state, floor, figure, 2);
     state.counters["rows"] = static_cast<double>(collected.rows.size());
   }

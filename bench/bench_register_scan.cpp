@@ -1,13 +1,12 @@
 // The enterprise register's scan of a data folder of 20,000 generated files against its
 // floor: a bare listing (readdir), then five threads, as many as the scan's, over its
-// fifths each read the header bytes of a file (its first 2 KB, up to the end of the OBJ
-// start tag) and parse them closed. Two folders: files as a regional base holds them (the
+// fifths each read a file's header as the least any reader must (its first 2 KB, the
+// attributes of its OBJ start tag taken out) and keep its fields. Two folders: files as a regional base holds them (the
 // golden fixture with 1 to 53 periods), and files of their header alone. Goal: within
 // 1.5x of the floor. Floor and figure are taken kTurns times each, in turn, and the
 // lowest time of each kept; the register of the last scan must list every file's key.
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include "common/global_state.h"
 #include "common/message_pump.h"
@@ -25,6 +23,7 @@
 #include "platform/sys/file_system.h"
 
 #include "bench_floor.h"
+#include "floor_header.h"
 #include "floor_io.h"
 #include "generated_base.h"
 
@@ -84,24 +83,22 @@ void PrepareFolders() {
 }
 
 // The floor: the folder's names by readdir, then each of five threads, over a fifth of
-// the list, reads the header bytes of its range's files and parses them.
-void HeaderBytesScan(const std::string& folder) {
+// the list, reads the header of its range's files (FloorReadHeader), each file's fields
+// kept as the register keeps a record.
+void HeaderScan(const std::string& folder, std::vector<std::vector<FloorHeaderField>>& records) {
   std::vector<std::string> names;
   for (const std::string& name : FolderNames(folder))
     if (name.size() == 21 && name.ends_with(".xml")) names.push_back(name);
+  records.resize(names.size());
   const size_t fifth = names.size() / 5;
   std::vector<std::thread> workers;
   for (size_t k = 0; k < 5; ++k) {
     workers.emplace_back([&, k] {
       FloorBytes bytes;
-      std::string data;
       for (size_t i = k * fifth; i < (k == 4 ? names.size() : (k + 1) * fifth); ++i) {
-        if (!FloorRead(folder + names[i], bytes, 2048)) std::abort();
-        const std::string_view text = bytes.view();
-        data.assign(text.substr(0, text.find('>', text.find("<OBJ")) + 1));
-        data += "</OBJ></VORUN>";
-        pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer_inplace(data.data(), data.size()));
+        if (!FloorReadHeader(folder + names[i], bytes, records[i])) std::abort();
+        // The names are views into the bytes of this read: the record keeps their texts.
+        for (FloorHeaderField& field : records[i]) field.name = {};
       }
     });
   }
@@ -125,13 +122,24 @@ bool EveryKeyRegistered() {
 void ScanAgainstFloor(benchmark::State& state, const char* name) {
   PrepareFolders();
   const CString folder = Folder(name).c_str();
+  std::vector<std::vector<FloorHeaderField>> records, retired;
   for (auto _ : state) {
     _base_patch = folder;
-    auto [floor, figure] = FloorAndFigure([&] { HeaderBytesScan(Folder(name)); }, [] { ScanEnterpriseRegister({}); },
-                                          [] { g_EnterpriseRegister.clear(); });
+    auto [floor, figure] = FloorAndFigure(
+        [&] {
+          std::vector<std::vector<FloorHeaderField>> made;
+          HeaderScan(Folder(name), made);
+          ReplaceResult(records, made, retired);
+        },
+        [] { ScanEnterpriseRegister({}); },
+        [&] {
+          retired = {};
+          g_EnterpriseRegister.clear();
+        });
     ReportAgainstFloor(state, floor, figure, 1.5);
   }
-  CheckDone(state, EveryKeyRegistered(), "every file's key in the register");
+  CheckDone(state, EveryKeyRegistered() && records.size() == static_cast<size_t>(kFiles),
+            "every file's key in the register");
 }
 
 void BM_ScanBase(benchmark::State& state) { ScanAgainstFloor(state, "base"); }

@@ -2,11 +2,12 @@
 // 20,000 payers of 50 payments with 5,000 attributed pairs, against a floor walk that
 // looks each attributed payment's counterpart key up in a hash map and passes the
 // recipient's payments once; and the batch change 201 over 20,000 keys whose payers
-// hold the value already, against looking the keys up in a hash map. Either floor's map
-// is made for as many keys as there are payers, of views of the payers' own keys. Floor
-// and figure in the same run, the batch change's, of a few milliseconds, kShortTurns
-// times each; after the turns the last report is checked: every attributed payment
-// listed and matched as the floor matches it, no payer changed.
+// hold the value already but 40, which hold another and are held by a window, against
+// looking the keys up in a hash map and naming the held ones. Either floor's map is made
+// for as many keys as there are payers, of views of the payers' own keys. Floor and
+// figure in the same run, the batch change's, of a few milliseconds, kShortTurns times
+// each; after the turns the last report is checked: every attributed payment listed and
+// matched as the floor matches it, no payer changed and the held ones named.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "bench_floor.h"
 #include "common/global_state.h"
@@ -121,11 +123,49 @@ std::vector<CString> AllKeys() {
   return keys;
 }
 
-// Whether the batch change ran over the keys and changed no payer: each holds the value.
-bool NoneChanged(const CReportBuilder& builder, int16_t value) {
-  if (builder.number != 201 || builder.counters[0] != 0 || !builder.note_text.IsEmpty()) return false;
-  for (const C_org& payer : g_Payers)
-    if (payer.F != value) return false;
+// The payers of the batch change that hold another value and that a window holds: every
+// 499th from the fourth, of both parities, more than the final box names.
+constexpr size_t kFirstHeld = 3, kHeldStep = 499;
+void HoldEvery499th(int16_t other) {
+  for (size_t i = kFirstHeld; i < g_Payers.size(); i += kHeldStep) {
+    g_Payers[i].F = other;
+    g_Payers[i].holder = 1;
+  }
+}
+
+// The final box's lines of the payers refused: the first 20 keys, then how many more.
+std::string RefusedText(const std::vector<std::string_view>& refused) {
+  std::string text;
+  if (refused.empty()) return text;
+  text = "\n\nЗаняты, не изменены:";
+  for (size_t i = 0; i < refused.size() && i < 20; ++i) {
+    text += i == 0 ? " " : ", ";
+    text += refused[i];
+  }
+  if (refused.size() > 20) text += " и еще " + std::to_string(refused.size() - 20);
+  return text;
+}
+
+// The least the batch change must do: each key looked up, a payer holding the value
+// passed over, one that holds another and is held by a window named in the final box.
+std::string UnchangedFloor(const std::vector<CString>& keys, int16_t value) {
+  const std::unordered_map<std::string_view, int32_t> map = KeyMap();
+  std::vector<std::string_view> refused;
+  for (const CString& key : keys) {
+    const auto found = map.find(key.str());
+    if (found == map.end()) continue;
+    const C_org& payer = g_Payers[static_cast<size_t>(found->second)];
+    if (payer.F != value && payer.holder >= 0) refused.push_back(payer.INN.str());
+  }
+  return RefusedText(refused);
+}
+
+// Whether the batch change ran over the keys, changed no payer and named the held ones:
+// each payer holds what it held, every held one is named and no other.
+bool NoneChanged(const CReportBuilder& builder, const std::vector<int16_t>& before, const std::string& refused) {
+  if (builder.number != 201 || builder.counters[0] != 0 || builder.note_text.str() != refused) return false;
+  for (size_t i = 0; i < g_Payers.size(); ++i)
+    if (g_Payers[i].F != before[i]) return false;
   return true;
 }
 
@@ -135,28 +175,28 @@ void UnchangedKeys(benchmark::State& state) {
   request.req_no = 201;
   request.ctrl_fed = 1;
   request.list_v = AllKeys();
-  size_t same = 0;
+  const int16_t value = static_cast<int16_t>(request.ctrl_fed);
+  HoldEvery499th(0);
+  std::vector<int16_t> before;
+  std::vector<std::string_view> held;
+  for (const C_org& payer : g_Payers) {
+    before.push_back(payer.F);
+    if (payer.F != value && payer.holder >= 0) held.push_back(payer.INN.str());
+  }
+  std::string named;
   CReportBuilder changed;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure(
-        [&] {
-          const std::unordered_map<std::string_view, int32_t> map = KeyMap();
-          same = 0;
-          for (const CString& key : request.list_v) {
-            const auto found = map.find(key.str());
-            if (found != map.end() && g_Payers[static_cast<size_t>(found->second)].F == request.ctrl_fed) ++same;
-          }
-        },
-        [&] {
-          CReportBuilder builder;
-          builder.Fill_Rep_Data(request);
-          std::swap(changed, builder);
-        },
-        [&] { changed = CReportBuilder(); }, kShortTurns);
+    const auto [floor, figure] = FloorAndFigure([&] { named = UnchangedFloor(request.list_v, value); },
+                                                [&] {
+                                                  CReportBuilder builder;
+                                                  builder.Fill_Rep_Data(request);
+                                                  std::swap(changed, builder);
+                                                },
+                                                [&] { changed = CReportBuilder(); }, kShortTurns);
     ReportAgainstFloor(state, floor, figure, 2);
   }
-  CheckDone(state, same == kPayers && NoneChanged(changed, static_cast<int16_t>(request.ctrl_fed)),
-            "no payer changed, each holding the value already");
+  CheckDone(state, held.size() > 20 && named == RefusedText(held) && NoneChanged(changed, before, named),
+            "no payer changed, those held by a window named");
 }
 
 BENCHMARK(Matching)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

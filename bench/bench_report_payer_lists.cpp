@@ -117,29 +117,34 @@ CString ActivityName(const CString& codes) {
   return found == names.end() || found->second.IsEmpty() ? CString("-") : found->second;
 }
 
-// The cells of the collected builder as the workbook holds them: the stamp (the day it is
-// made, the title, the selection), the headings, and the data rows from the sixth, each
-// payer by its INN.
+// The cells of the collected builder as the workbook holds them, with their looks: the
+// stamp (the day it is made, the title, the selection), the headings in a shaded row of
+// eight columns, and the data rows from the sixth, each payer by its INN; the cells of
+// columns A and B, down to the last row, in the text format.
 FloorRows FloorOf(const CReportBuilder& b, bool activities) {
+  constexpr int32_t kShade = 0x99CCFF;
+  const FloorCell blankText = Looking(FloorText(""), -1, true);
   char today[11] = {};
   FloorDateText(std::time(nullptr), today);
   FloorRows rows(5);
   for (const auto& [row, label, value] : {std::tuple{0, "Сформирован:", std::string(today)},
                                           std::tuple{1, "Период:", b.title.str()},
                                           std::tuple{2, "Выборка:", b.count_text.str()}}) {
-    rows[row] = {FloorText(label), FloorText(""), FloorText(value)};
+    rows[row] = {FloorText(label), blankText, FloorText(value)};
   }
+  rows[3] = {blankText, blankText};
   const std::vector<const char*> headings =
       activities ? std::vector<const char*>{"ИНН", "Название", "Адрес", "ОКВЭД", "Основной", "Платежей", "Сумма",
                                             "Действующее"}
                  : std::vector<const char*>{"ИНН", "Название", "Адрес", "Телефон", "E-mail"};
-  for (const char* heading : headings) rows[4].push_back(FloorText(heading));
+  for (const char* heading : headings) rows[4].push_back(Looking(FloorText(heading), kShade, false));
+  rows[4].resize(8, Looking(FloorText(""), kShade, false));
   for (const ReportRow& r : b.rows) {
     std::vector<FloorCell> row = {FloorText(std::string(FloorInnOfKey(r.text[0].str())))};
     for (int c = 1; c < (activities ? 4 : 6); ++c) row.push_back(FloorText(r.text[c].str()));
     if (activities)
       for (FloorCell cell : {FloorText(ActivityName(r.text[3]).str()), FloorNumber(r.num[1]),
-                             FloorNumber(r.amount[0]), FloorText(r.num[5] ? "да" : "НЕТ")})
+                             FloorMoney(r.amount[0]), FloorText(r.num[5] ? "да" : "НЕТ")})
         row.push_back(std::move(cell));
     rows.push_back(std::move(row));
   }
@@ -153,12 +158,12 @@ void PayerList(benchmark::State& state, int16_t number) {
   CReportBuilder collected;
   collected.Fill_Rep_Data(Request(number));
   if (collected.rows.size() != kPayers) return state.SkipWithError("selection");
-  const FloorRows cells = FloorOf(collected, number == 136);
   // The sums of 136 in the money column G.
   const FloorColumns columns{{}, number == 136 ? std::vector<size_t>{6} : std::vector<size_t>{}};
   for (auto _ : state) {
     // The workbook of the collected rows; the collection is timed beside it.
-    const auto [floor, figure] = FloorAndFigure([&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, columns); },
+    const auto [floor, figure] = FloorAndFigure(
+        [&] { WriteFloorWorkbook(Folder() + "floor.xlsx", FloorOf(collected, number == 136), columns); },
                                                 [&] {
                                                   CReportBuilder b = collected;
                                                   b.Make_Rep();
@@ -236,12 +241,12 @@ void PlanRefresh(benchmark::State& state) {
     plan.districts.back().SetYearPlan(2024, 1e6);
     request.list_v.push_back(DistrictCode(d));
   }
-  std::vector<std::array<double, 4>> sums;
+  std::vector<std::array<double, 4>> sums, retired;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
         [&] {
           std::vector<std::array<double, 4>> made = PlanFloor(request.list_v);
-          sums.swap(made);
+          ReplaceResult(sums, made, retired);
         },
         [&] {
           CReportBuilder b;
@@ -250,6 +255,7 @@ void PlanRefresh(benchmark::State& state) {
           for (PlanDistrict& d : plan.districts) d.Recalc(2024, 100);
         },
         [&] {
+          retired = {};
           for (PlanDistrict& d : plan.districts)
             for (double& fact : d.FindYear(2024)->FK) fact = -1;
         });

@@ -7,8 +7,10 @@
 // payer) and adds its DP - DS into the payer's sums of the request's years: 147's by the
 // calendar year of T, 140's by the year the payment states or, where it states none, the
 // one the period rule gives from its date and purpose. After the turns the last
-// collection is checked against the floor's sums: 147's and 145's rows payer by payer,
-// 140's count of the payers that paid in its year.
+// collection is checked: 147's rows payer by payer against the floor's sums, 140's count
+// of the payers that paid in its year, and 145's rows against the floor's, whose walk
+// sums each payer's payments by kind and year and lists those that fell: every listed
+// payer with every value, and no other.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@
 #include <map>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iterator>
@@ -87,7 +90,9 @@ _REP_FILTER Request(int16_t number) {
   request.kv = 1;
   request.year2 = 2021;
   request.kv2 = 4;
-  request.pct = 10;
+  // 145 lists a payer whose kind or total fell by 48 percent: of the payers' largest
+  // falls, 47 and 50 percent, the first fifth's are short of it.
+  request.pct = 48;
   request.guess_period = 1;
   return request;
 }
@@ -177,29 +182,81 @@ bool SamePayingCount(const CReportBuilder& builder, const std::vector<YearSums>&
   return paying > 0 && builder.amounts[0] + builder.amounts[1] == paying;
 }
 
-// 145: each listed payer's totals of the first and the last year and of no year.
-bool SameYearTotals(const CReportBuilder& builder, const std::vector<YearSums>& sums) {
-  const std::map<std::string, size_t> places = PayerPlaces();
-  for (const ReportRow& row : builder.rows) {
-    const auto place = places.find(row.text[0].str());
-    if (place == places.end()) return false;
-    const YearSums& payer = sums[place->second];
-    if (!SameSum(row.amount[8], payer[0]) || !SameSum(row.amount[9], payer[kYears - 1]) ||
-        !SameSum(row.amount[10], payer[kYears]))
-      return false;
-  }
-  return !builder.rows.empty();
+// Whether the fall from a to b reaches the percent as report 145 takes it: in percent of
+// a, 0 for no change, -100 from nothing, rounded to two decimals as its "%.2f" text reads;
+// the text is made only for a fall within a hundredth of the percent, which its rounding
+// may take either way.
+bool FallsBy(double percent, double a, double b) {
+  const double fall = a == b ? 0 : a > 0 ? (1 - b / a) * 100 : -100.0;
+  if (fall > percent + 0.01 || fall < percent - 0.01) return fall > percent;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", fall);
+  return percent <= std::strtod(text, nullptr);
 }
 
-using FloorOf = void (*)(std::vector<YearSums>&);
-using SameAsFloor = bool (*)(const CReportBuilder&, const std::vector<YearSums>&);
+// The values of report 145's row of a payer, worked out from its payments: each kind's
+// sums of the first and the last year (1 to 8), their totals (9, 10) and what went to no
+// year (11).
+using Values145 = std::array<double, 11>;
+Values145 Floor145(const C_org& payer) {
+  Values145 v{};
+  for (const PaymentRecord& p : payer.payments) {
+    const int kind = FloorKindOf(p);
+    if (kind == 0) continue;
+    const int year = FloorStatedYear(p);
+    if (year == 0) v[10] += p.DP - p.DS;
+    if (year == 0 || kind > 4) continue;
+    if (year == kFirstYear) v[static_cast<size_t>(2 * kind - 2)] += p.DP - p.DS;
+    if (year == kFirstYear + kYears - 1) v[static_cast<size_t>(2 * kind - 1)] += p.DP - p.DS;
+  }
+  v[8] = v[0] + v[2] + v[4] + v[6];
+  v[9] = v[1] + v[3] + v[5] + v[7];
+  return v;
+}
 
-void Collector(benchmark::State& state, int16_t number, FloorOf floorWalk, double goal, SameAsFloor same) {
+// 145's least work: of each payer, in the list's order, the values of its row, and the
+// row kept when its totals are not both 0 and a kind or the total fell by the request's
+// percent at least.
+struct Listed145 {
+  size_t payer;
+  Values145 values;
+};
+void FloorWalk145(std::vector<Listed145>& listed) {
+  static const int16_t percent = Request(145).pct;
+  listed.clear();
+  for (size_t i = 0; i < g_Payers.size(); ++i) {
+    const Values145 v = Floor145(g_Payers[i]);
+    if (v[8] == 0 && v[9] == 0) continue;
+    for (size_t pair = 0; pair < 5; ++pair)
+      if (FallsBy(percent, v[2 * pair], v[2 * pair + 1])) {
+        listed.push_back({i, v});
+        break;
+      }
+  }
+}
+
+// 145: the floor's rows, in order, with every value, and the count of the listed among
+// the selected.
+bool SameListed(const CReportBuilder& builder, const std::vector<Listed145>& listed) {
+  if (listed.empty() || listed.size() == g_Payers.size() || builder.rows.size() != listed.size()) return false;
+  for (size_t r = 0; r < listed.size(); ++r) {
+    if (builder.rows[r].text[0] != g_Payers[listed[r].payer].INN) return false;
+    for (size_t k = 0; k < listed[r].values.size(); ++k)
+      if (!SameSum(builder.rows[r].amount[k], listed[r].values[k])) return false;
+  }
+  CString count;
+  count.Format("%d из %d", static_cast<int>(listed.size()), kPayers);
+  return builder.count_text == count;
+}
+
+template <typename Result>
+void Collector(benchmark::State& state, int16_t number, void (*floorWalk)(Result&), double goal,
+               bool (*same)(const CReportBuilder&, const Result&)) {
   GeneratePayers();
-  std::vector<YearSums> sums;
+  Result floorResult;
   CReportBuilder collected;
   for (auto _ : state) {
-    const auto [floor, figure] = FloorAndFigure([&] { floorWalk(sums); },
+    const auto [floor, figure] = FloorAndFigure([&] { floorWalk(floorResult); },
                                                 [&] {
                                                   CReportBuilder builder;
                                                   builder.Fill_Rep_Data(Request(number));
@@ -208,7 +265,7 @@ void Collector(benchmark::State& state, int16_t number, FloorOf floorWalk, doubl
                                                 [&] { collected = CReportBuilder(); });
     ReportAgainstFloor(state, floor, figure, goal);
   }
-  CheckDone(state, same(collected, sums), "the payers' sums of the years, as the floor's");
+  CheckDone(state, same(collected, floorResult), "the payers' sums of the years, as the floor's");
 }
 
 void YearlySums147(benchmark::State& state) {
@@ -217,9 +274,7 @@ void YearlySums147(benchmark::State& state) {
 void PayersByCategory140(benchmark::State& state) {
   Collector(state, 140, FloorWalk<FloorStatedYear>, 2, SamePayingCount);
 }
-void ReportingYears145(benchmark::State& state) {
-  Collector(state, 145, FloorWalk<FloorStatedYear>, 4, SameYearTotals);
-}
+void ReportingYears145(benchmark::State& state) { Collector(state, 145, FloorWalk145, 4, SameListed); }
 
 }  // namespace
 

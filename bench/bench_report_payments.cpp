@@ -252,14 +252,17 @@ CReportBuilder DetailedReport() {
 }
 
 // The cells of the detailed workbook: the stamp (the day it is made, the title, the
-// selection), the code filter, the totals, the districts under their headings, then the
-// detail's headings and the payments, the amounts in a money column, the codes, the
-// period, the INN and the KPP in the text format.
+// selection), the code filter, the totals, the districts under their shaded headings,
+// then a row on the detail's shaded headings and the payments, the amounts in a money
+// column, the codes, the period, the INN and the KPP in the text format from the detail's
+// first row.
 const FloorColumns kDetailColumns = {{}, {0}};
 FloorRows FloorOf(const CReportBuilder& b) {
+  constexpr int32_t kShade = 0x99CCFF;
+  const auto shaded = [](const char* heading) { return Looking(FloorText(heading), kShade, false); };
   char today[11] = {};
   FloorDateText(std::time(nullptr), today);
-  FloorRows rows(12 + b.groups.size());
+  FloorRows rows(11 + b.groups.size());
   const auto labelled = [](const char* label, FloorCell value) { return std::vector<FloorCell>{FloorText(label), FloorText(""), value}; };
   rows[0] = labelled("Сформирован:", FloorText(today));
   rows[1] = labelled("Период:", FloorText(b.title.str()));
@@ -269,17 +272,18 @@ FloorRows FloorOf(const CReportBuilder& b) {
   rows[5] = labelled("Платежей:", FloorNumber(b.amounts[1]));
   rows[6] = labelled("Плательщиков:", FloorNumber(b.amounts[2]));
   rows[8] = {FloorText("По районам:")};
-  for (const char* heading : {"Сумма", "Платежей", "Плательщиков", "Октмо", "Район"}) rows[9].push_back(FloorText(heading));
+  for (const char* heading : {"Сумма", "Платежей", "Плательщиков", "Октмо", "Район"}) rows[9].push_back(shaded(heading));
   for (size_t g = 0; g < b.groups.size(); ++g) {
     const KbkGroupTable& table = b.groups[g];
     rows[10 + g] = {FloorMoney(table.amount1), FloorNumber(table.word1), FloorNumber(table.word2),
                     FloorText(table.oktmo.str()), FloorText(table.text2.str())};
   }
-  rows.push_back({FloorText("Детально:")});
+  rows.push_back({FloorText("Детально:"), FloorText(""), FloorText("")});
+  rows.back().resize(8, Looking(FloorText(""), -1, true));
   rows.emplace_back();
   for (const char* heading : {"Сумма", "Дата ПП", "№ ПП", "ОКТМО", "КБК", "Период", "ИНН", "КПП", "Плательщик",
                               "Назначение платежа"})
-    rows.back().push_back(FloorText(heading));
+    rows.back().push_back(shaded(heading));
   for (const KbkGroupTable& table : b.groups)
     for (const PaymentRecord& p : table.payments) {
       std::vector<FloorCell> row = {FloorMoney(p.DP - p.DS), FloorText(p.T.Format("%d.%m.%Y").str()),
@@ -338,11 +342,10 @@ void DetailWorkbook(benchmark::State& state) {
   SetShownDocumentFolder(Folder().c_str());
   RegisterReports();
   const CReportBuilder report = DetailedReport();
-  const FloorRows cells = FloorOf(report);
   double byCell = 0;
   for (auto _ : state) {
     const auto [floor, figure] = FloorAndFigure(
-        [&] { WriteFloorWorkbook(Folder() + "floor.xlsx", cells, kDetailColumns); },
+        [&] { WriteFloorWorkbook(Folder() + "floor.xlsx", FloorOf(report), kDetailColumns); },
         [&] {
           CReportBuilder b = report;
           b.Make_Rep();

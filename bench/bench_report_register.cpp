@@ -6,9 +6,10 @@
 // threads in the same run (goal: at most 2x). Each period was made after its end (a
 // year's in the March after it) and imported the same day, so that the reports by date
 // find the periods of late 2015 and of 2016. After the turns the last collection is
-// checked: the sum of 536 against every period of every file loaded in full, and the
-// payments of 526 and 514 against those of the payers, a row of every payer (of 514, of
-// every payer that declared a period of the year) with its charges.
+// checked: the sum of 536 against every period of every file loaded in full, 526's rows
+// against every payer's payments and every key's periods of the year read file by file
+// and recalculated, each value of each row, and the payments of 514 against those of the
+// payers, a row of every payer that declared a period of the year, with its charges.
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "bench_floor.h"
 #include "report_bench.h"
 #include "calc/period_amounts.h"
+#include "calc/period_recalc.h"
 #include "model/enterprise_data.h"
 #include "model/enterprise_file.h"
 #include "payments/payer_list.h"
@@ -136,14 +138,72 @@ double RowsSum(const CReportBuilder& builder) {
 constexpr double kPaidByEach = kPayments * 100.0 + kPayments * (kPayments - 1) / 2.0;
 
 // Whether the rows are those of `keys` payers, each with what it paid in amount `paid`,
-// and with a declared charge in the amounts `charged` (526: 4 to 7, the periods accrued;
-// 514: 0) that adds up above 0.
+// and with a declared charge in the amounts `charged` (514: 0) that adds up above 0.
 bool PayerRows(const CReportBuilder& builder, size_t keys, int paid, std::initializer_list<int> charged) {
   if (builder.rows.size() != keys) return false;
   double accrued = 0;
   for (const ReportRow& row : builder.rows) {
     if (!SameSum(row.amount[paid], kPaidByEach)) return false;
     for (const int k : charged) accrued += row.amount[k];
+  }
+  return accrued > 0;
+}
+
+// A row of report 526 as the payers and the files give it: the key, the name of its
+// first site where it accrued, what it paid in 2016 by kind (values 1 to 4, all of them in 13) and what
+// its periods made in 2016 accrued by kind (5 to 8); no changes by corrections.
+struct BalanceRow {
+  CString key, name;
+  double amount[13] = {};
+};
+
+// The kind of each payment code MakePayers spreads the payments over.
+constexpr int kKindOfCode[4] = {1, 2, 3, 4};
+
+// Report 526 of 2016 worked out from the payer list and from each key's site files read
+// one by one: every payment of the year added into its kind, and each period that the
+// report examines (a quarter, or a year after 2015) and that was made within the year
+// recalculated and its four lines added into the kinds. Each (year, quarter) of a
+// generated file has one version, so that no correction changes an accrual.
+std::vector<BalanceRow> ExpectedBalance(const _REP_FILTER& request) {
+  std::vector<BalanceRow> rows(g_Payers.size());
+  for (size_t p = 0; p < g_Payers.size(); ++p) {
+    rows[p].key = g_Payers[p].INN;
+    for (size_t j = 0; j < g_Payers[p].payments.size(); ++j) {
+      const PaymentRecord& payment = g_Payers[p].payments[j];
+      if (payment.T < request.post_from || payment.T > request.post_to) continue;
+      rows[p].amount[kKindOfCode[j % 4] - 1] += payment.DP - payment.DS;
+      rows[p].amount[12] += payment.DP - payment.DS;
+    }
+  }
+  for (size_t k = 0; k < rows.size(); ++k)
+    for (int site = 0; site < 2; ++site) {
+      EnterpriseFile file;
+      if (!file.ReadEnterpriseXml(TheBase()[2 * k + site].c_str(), false)) std::abort();
+      if (site == 0) rows[k].name = file.OBJ.YN;
+      for (PeriodData& period : file.OBJ.OTP_v) {
+        const bool examined = (period.K >= 1 && period.K <= 4) || (period.K == 5 && period.Y > 2015);
+        if (!examined || period.DS < request.post_from || period.DS > request.post_to) continue;
+        RecalcPeriod(period, file.OBJ.M, file.OBJ.S);
+        for (unsigned line = 1; line <= 4; ++line) rows[k].amount[3 + line] += PeriodLineAmount(period, false, line, 0);
+      }
+    }
+  // A payer whose key accrued nothing is named by no site.
+  for (BalanceRow& row : rows)
+    if (std::fabs(row.amount[4] + row.amount[5] + row.amount[6] + row.amount[7]) < 0.01) row.name.Empty();
+  return rows;
+}
+
+// Whether report 526's rows are the expected ones, in order, with every value.
+bool SameBalance(const CReportBuilder& builder, const std::vector<BalanceRow>& expected) {
+  if (builder.rows.size() != expected.size()) return false;
+  double accrued = 0;
+  for (size_t r = 0; r < expected.size(); ++r) {
+    const ReportRow& row = builder.rows[r];
+    if (row.text[0] != expected[r].key || row.text[1] != expected[r].name) return false;
+    for (int k = 0; k < 13; ++k)
+      if (!SameSum(row.amount[k], expected[r].amount[k])) return false;
+    for (int k = 4; k < 8; ++k) accrued += expected[r].amount[k];
   }
   return accrued > 0;
 }
@@ -168,10 +228,10 @@ void BM_Report(benchmark::State& state, int16_t number, double goal) {
   request.post_from = CTime(2016, 1, 1, 0, 0, 0);
   request.post_to = CTime(2016, 12, 31, 0, 0, 0);
   if (number == 526) {
+    const std::vector<BalanceRow> expected = ExpectedBalance(request);
     MeasureReport(
-        state, paths, request, goal,
-        [](const CReportBuilder& builder) { return PayerRows(builder, g_Payers.size(), 12, {4, 5, 6, 7}); },
-        "every payer's payments and accruals");
+        state, paths, request, goal, [&](const CReportBuilder& builder) { return SameBalance(builder, expected); },
+        "every payer's payments and accruals by kind");
     return;
   }
   if (number == 514) {

@@ -46,7 +46,7 @@ void KeyOf(const ReportRow& row, std::string& key) {
   key.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, row.num[0]).ptr - digits));
 }
 
-void Floor(const std::vector<ReportRow>& work, KeySums& sums) {
+void Floor(const std::vector<ReportRow>& work, KeySums& sums, KeySums& retired) {
   KeySums made;
   std::string key;
   for (const ReportRow& row : work) {
@@ -55,7 +55,7 @@ void Floor(const std::vector<ReportRow>& work, KeySums& sums) {
     if (found == made.end()) found = made.emplace(key, std::array<double, 10>{}).first;
     for (int a = 0; a < 10; ++a) found->second[static_cast<size_t>(a)] += row.amount[a];
   }
-  sums.swap(made);
+  ReplaceResult(sums, made, retired);
 }
 
 void Figure(const std::vector<ReportRow>& work, std::vector<ReportRow>& merged) {
@@ -81,11 +81,14 @@ bool SameSums(const std::vector<ReportRow>& merged, const KeySums& sums) {
 
 void BM_MergeByInnCodeAndClass(benchmark::State& state) {
   const std::vector<ReportRow> work = WorkRows();
-  KeySums sums;
+  KeySums sums, retired;
   std::vector<ReportRow> merged;
   for (auto _ : state) {
-    const auto [floor, figure] =
-        FloorAndFigure([&] { Floor(work, sums); }, [&] { Figure(work, merged); }, [&] { merged = {}; });
+    const auto [floor, figure] = FloorAndFigure([&] { Floor(work, sums, retired); }, [&] { Figure(work, merged); },
+                                                [&] {
+                                                  merged = {};
+                                                  retired = {};
+                                                });
     ReportAgainstFloor(state, floor, figure, 3);
   }
   CheckDone(state, SameSums(merged, sums), "one row of every key with the floor's sums");

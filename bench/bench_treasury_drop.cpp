@@ -1,9 +1,9 @@
 // 2,000 dropped statement, settlement-document and notice files of two years archived
-// into the institution's archive, against the least any archiving must do (goal 2):
-// each file's bytes read and its date taken from its header line, its bytes deflated as
-// the archive's entries must be (raw deflate at level 8, with their CRC) into a temporary
-// file of the copies' folder, the copies flushed and renamed together on as many threads
-// as the archive's commit, and their folder flushed once. After the turns the last
+// into the institution's archive, against the least any archiving must do (goal 2): on
+// the walk's threads each file's bytes read and its date taken from its header line, its
+// bytes deflated as the archive's entries must be (raw deflate at level 8, with their
+// CRC) into a temporary file of the copies' folder; the copies flushed and renamed
+// together on as many threads as the archive's commit, and their folder flushed once. After the turns the last
 // archive must hold every file's copy, each counted.
 
 #include <algorithm>
@@ -128,15 +128,18 @@ class FloorDeflate {
 
 void CopyBare(const std::vector<CString>& files, const fs::path& copies) {
   fs::create_directories(copies);
-  FloorBytes bytes;
-  FloorDeflate deflater;
   std::vector<std::string> written;
-  for (size_t i = 0; i < files.size(); ++i) {
-    if (!FloorRead(files[i].str(), bytes)) std::abort();
-    benchmark::DoNotOptimize(FileDay(bytes.view()));
-    written.push_back((copies / std::to_string(i)).string());
-    FloorWriteBeside(written.back(), deflater.Packed(bytes.view()));
-  }
+  for (size_t i = 0; i < files.size(); ++i) written.push_back((copies / std::to_string(i)).string());
+  FloorOnThreads(
+      files.size(),
+      [&](size_t i) {
+        thread_local FloorBytes bytes;
+        thread_local FloorDeflate deflater;
+        if (!FloorRead(files[i].str(), bytes)) std::abort();
+        benchmark::DoNotOptimize(FileDay(bytes.view()));
+        FloorWriteBeside(written[i], deflater.Packed(bytes.view()));
+      },
+      FloorWalkThreads());
   FloorPutInPlace(written, copies.string() + "/", BulkCommit::kFlushThreads);
 }
 

@@ -81,7 +81,7 @@ std::vector<WasteGroup> MakeGroups(const Input& in) {
 // category together.
 using KindSums = std::unordered_map<std::string, std::array<double, 5>>;
 
-void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots, KindSums& sums) {
+void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots, KindSums& sums, KindSums& retired) {
   KindSums made;
   std::string key;
   for (size_t i = 0; i < groups.size(); ++i) {
@@ -96,7 +96,7 @@ void Floor(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots, 
       found->second[slots[i] - 1] += row.OS + row.OP;
     }
   }
-  sums.swap(made);
+  ReplaceResult(sums, made, retired);
 }
 
 void Figure(std::vector<WasteGroup>& groups, const std::vector<uint16_t>& slots, WasteDistrictSummary& summary) {
@@ -122,7 +122,7 @@ bool SameSums(const WasteDistrictSummary& summary, const KindSums& sums) {
 
 void BM_AddGroupOverABase(benchmark::State& state) {
   const Input& in = TheBase();
-  KindSums sums;
+  KindSums sums, retired;
   WasteDistrictSummary summary;
   for (auto _ : state) {
     // Each timing gets its own copy of the groups, made before it starts.
@@ -132,7 +132,8 @@ void BM_AddGroupOverABase(benchmark::State& state) {
     };
     double floor = 1e9, figure = 1e9;
     for (int turn = 0; turn < kTurns; ++turn) {
-      floor = std::min(floor, timed([&](std::vector<WasteGroup>& groups) { Floor(groups, in.slots, sums); }));
+      floor = std::min(floor, timed([&](std::vector<WasteGroup>& groups) { Floor(groups, in.slots, sums, retired); }));
+      retired = {};
       summary = WasteDistrictSummary();
       figure = std::min(figure, timed([&](std::vector<WasteGroup>& groups) { Figure(groups, in.slots, summary); }));
     }

@@ -39,8 +39,7 @@ inline std::vector<PeriodData> GeneratedPeriods(const std::vector<PeriodData>& g
 }
 
 struct GeneratedTexts {
-  std::vector<std::string> texts;   // of each period count, with the key 999999999999
-  std::vector<size_t> headerBytes;  // up to the end of the OBJ start tag
+  std::vector<std::string> texts;  // of each period count, with the key 999999999999
 };
 
 // A change of each period of the text of n periods, given the period and n.
@@ -67,8 +66,6 @@ inline GeneratedTexts MakeGeneratedTexts(const std::string& folder, const Period
     if (!file.SaveEnterpriseFile()) std::abort();
     std::ifstream in(file.path.GetString(), std::ios::binary);
     generated.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const std::string& text = generated.texts.back();
-    generated.headerBytes.push_back(text.find('>', text.find("<OBJ")) + 1);
   }
   std::remove((folder + "999999999999_0001.xml").c_str());
   return generated;

@@ -37,19 +37,6 @@ inline SiteFigures FiguresOf(const EnterpriseData& site) {
   return figures;
 }
 
-// The charges of every row of the site's periods, as a recalculation leaves them.
-inline double RowCharges(const EnterpriseData& site) {
-  double charged = 0;
-  for (const PeriodData& period : site.OTP_v) {
-    for (const auto& row : period.ST.rows) charged += row.amount(false);
-    for (const auto& row : period.PRB.rows) charged += row.amount;
-    for (const auto& row : period.VD.rows) charged += row.amount(0);
-    for (const auto& row : period.LV.rows) charged += row.amount(0);
-    for (const auto& row : period.OT.rows) charged += row.amount(false);
-  }
-  return charged;
-}
-
 template <typename Files>
 SiteFigures FiguresOfFiles(const Files& files) {
   SiteFigures figures;

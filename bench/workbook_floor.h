@@ -90,6 +90,7 @@ inline bool WriteFloorWorkbook(const std::string& path, const FloorRows& rows, c
       worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), LXW_DEF_COL_WIDTH, formatOf(-1, number));
     }
   std::string utf8;
+  lxw_format* plain = nullptr;
   for (size_t r = 0; r < rows.size(); ++r)
     for (size_t c = 0; c < rows[r].size(); ++c) {
       const FloorCell& cell = rows[r][c];
@@ -102,6 +103,12 @@ inline bool WriteFloorWorkbook(const std::string& path, const FloorRows& rows, c
                             : blank ? column
                                     : kPlain;
       lxw_format* format = formatOf(cell.fill, number);
+      // The library gives a cell written without a format its column's: a plain cell of a
+      // formatted column is given the plain format of its own.
+      if (!format && column != kPlain) {
+        if (!plain) plain = workbook_add_format(book);
+        format = plain;
+      }
       if (cell.kind == FloorCell::kMoney) {
         worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), std::round(cell.value * 100) / 100 + 0.0, format);
       } else if (cell.kind == FloorCell::kNumber) {

@@ -69,8 +69,21 @@ def run_program(program, cores, faults):
     return rows
 
 
+UNITS = ("ms", "us", "ns")
+
+
+def shown(figure, floor, unit):
+    """Figure and floor in the largest unit in which both are at least 1, so that a floor of
+    a fraction of a microsecond still shows its digits."""
+    at = UNITS.index(unit)
+    while min(figure, floor) < 1 and at + 1 < len(UNITS):
+        figure, floor, at = figure * 1000, floor * 1000, at + 1
+    return figure, floor, UNITS[at]
+
+
 def cell(values):
     figure, floor, unit, ratio, _, load = values
+    figure, floor, unit = shown(figure, floor, unit)
     return f"{figure:.1f}/{floor:.1f} {unit} {ratio:.2f} (load {load:.2f})"
 
 

@@ -16,5 +16,5 @@ bool RecalcFillsNames() { return !t_amountsOnly; }
 void SetReferenceName(CString& name, const CString* entryName) {
   if (t_amountsOnly) return;
   if (entryName) AssignTextBeforeSemicolon(name, *entryName);
-  else name = "--";
+  else SetTextIfChanged(name, "--");
 }

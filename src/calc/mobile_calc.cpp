@@ -3,16 +3,11 @@
 #include "calc/section_driver.h"
 #include "calc/year_tables.h"
 #include "common/number_format.h"
+#include "common/text_utils.h"
 #include "refbooks/fuels.h"
 #include "refbooks/ref_lookups.h"
 
 namespace {
-
-// A recalculated row mostly names what it named before: its texts are written only when
-// they change.
-void SetRowText(CString& field, const CString& text) {
-  if (field != text) field = text;
-}
 
 // The name and unit of a fuel or a vehicle kind that the references do not hold.
 const CString kUnknown("--");
@@ -26,23 +21,23 @@ void CalcMobileSourceRow(PeriodData& period, int index) {
 
   const int fuel = IndexOfFuel(row.C);
   if (fuel >= 0 && static_cast<size_t>(fuel) < topl_v.size()) {
-    SetRowText(row.fuel_name, topl_v[fuel].name);
-    SetRowText(row.fuel_unit, topl_v[fuel].ed_izm);
+    SetTextIfChanged(row.fuel_name, topl_v[fuel].name.str());
+    SetTextIfChanged(row.fuel_unit, topl_v[fuel].ed_izm.str());
     // A locked period keeps paying at the rate it was locked with.
     if (period._B == 0) {
       row._N = topl_v[fuel].norm_pl;
       row._Y = topl_v[fuel].year;
     }
   } else {
-    SetRowText(row.fuel_name, kUnknown);
-    SetRowText(row.fuel_unit, kUnknown);
+    SetTextIfChanged(row.fuel_name, kUnknown.str());
+    SetTextIfChanged(row.fuel_unit, kUnknown.str());
   }
 
   const int type = row.UC != 0 ? IndexOfVehicleType(row.UTS) : -1;
   if (type >= 0 && static_cast<size_t>(type) < topl_ts_v.size())
-    SetRowText(row.vehicle_name, topl_ts_v[type].name);
+    SetTextIfChanged(row.vehicle_name, topl_ts_v[type].name.str());
   else
-    SetRowText(row.vehicle_name, kUnknown);
+    SetTextIfChanged(row.vehicle_name, kUnknown.str());
 
   double inflation = 1.0;
   if (row._Y == 2005) inflation = period._I2005;

@@ -27,9 +27,11 @@ void SettleTwoShares(double& share1, double share2, double& shareNone) {
 }  // namespace
 
 void PermitPeriodShares(PeriodData& period) {
-  // A permit that is absent covers nothing, whatever its dates.
-  const auto cover = [&period](int16_t flag, CTime start, CTime end) {
-    return flag == 0 ? 0.0 : PeriodCoverShare(period.Y, period.K, static_cast<uint16_t>(flag), start, end);
+  // A permit that is absent covers nothing, whatever its dates. The period's days are
+  // made once for all its permits.
+  const PeriodDays days = PeriodDaysOf(period.Y, period.K);
+  const auto cover = [&days](int16_t flag, CTime start, CTime end) {
+    return flag == 0 ? 0.0 : PeriodCoverShare(days, static_cast<uint16_t>(flag), start, end);
   };
 
   StationaryBlock& st = period.ST;

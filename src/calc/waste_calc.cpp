@@ -10,6 +10,7 @@
 #include "calc/section_driver.h"
 #include "calc/year_tables.h"
 #include "common/number_format.h"
+#include "common/text_utils.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
 
@@ -39,8 +40,8 @@ void SetSmallBusinessPermit(PeriodData& period, WasteRow& row) {
 
 void SetOwnTerritory(WasteRow& row, const CString& M, int S) {
   row.PS = static_cast<int16_t>(S);
-  row.place_oktmo = M;
-  if (RecalcFillsNames()) row.place_name = kOwnTerritory;
+  SetTextIfChanged(row.place_oktmo, M.str());
+  if (RecalcFillsNames()) SetTextIfChanged(row.place_name, kOwnTerritory);
 }
 
 // A landfill the reference does not hold leaves the row's site fields as they are.
@@ -48,8 +49,8 @@ void SetLandfill(WasteRow& row) {
   const _WSO_REC landfill = OKTMO_SPR.FindPolyhon(row.PS, row.PI);
   if (landfill.found != 2) return;
   row.PS = landfill.subj;
-  row.place_oktmo = landfill.M;
-  if (RecalcFillsNames()) row.place_name = landfill.n;
+  SetTextIfChanged(row.place_oktmo, landfill.M.str());
+  if (RecalcFillsNames()) SetTextIfChanged(row.place_name, landfill.n.str());
   row.RS = static_cast<int16_t>(landfill.razm_spec);
 }
 
@@ -283,7 +284,7 @@ void SetPaymentColours(WasteRow& row) {
 // ---- Before 2019 ----
 
 void SetRate2018(const PeriodData& period, const FkkoHit& entry, WasteRow& row) {
-  row.class_text = entry.kl;
+  SetTextIfChanged(row.class_text, entry.kl);
   if (period._B != 0) return;
   if (period.Y < 2016) row._N = entry.n_pl;
   if (period.Y == 2016) row._N = entry.n_16pl;
@@ -348,7 +349,7 @@ void Pay2018(const PeriodData& period, WasteRow& row) {
 // The 2018 rate, indexed by the year, up to the last year of the table; a later year
 // has no rate.
 void SetRate2019(const PeriodData& period, const FkkoHit& entry, WasteRow& row) {
-  row.class_text = entry.kl;
+  SetTextIfChanged(row.class_text, entry.kl);
   row._N = FindYearIndexation(period.Y) != nullptr ? entry.n_18pl : 0;
   if (period._B != 0) return;
   row._Y = static_cast<int16_t>(entry.year);
@@ -395,9 +396,9 @@ FkkoHit LookUpWasteCatalogue(WasteRow& row) {
     const FkkoHit hit = FindFkkoHit(row.F4, row.O);
     if (!RecalcFillsNames()) return hit;
     if (hit.waste)
-      row.fkko_name = hit.waste->N;
+      SetTextIfChanged(row.fkko_name, hit.waste->N.str());
     else
-      row.fkko_name = FkkoNotFoundText(row.F4);
+      SetTextIfChanged(row.fkko_name, FkkoNotFoundText(row.F4).str());
     return hit;
   }
   const FkkoHit hit = FindFkkoHit(row.F, row.O);

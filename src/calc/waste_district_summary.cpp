@@ -69,8 +69,7 @@ size_t WasteDistrictRow::kind_of(const WasteRow& row, bool& added) {
   const size_t at = FindKind(row);
   added = at == kNone;
   if (!added) return at;
-  WasteRow kind;
-  kind.clear();
+  WasteRow kind;  // made anew: as a row cleared
   kind.F = row.F;
   kind.O = row.O;
   kind.fkko_name = row.fkko_name;
@@ -111,7 +110,6 @@ size_t WasteDistrictSummary::DistrictOf(const CString& oktmo) {
   const size_t at = FindDistrict(district);
   if (at != kNone) return at;
   WasteDistrictRow row;
-  row.clear();
   row.district = district;
   districtIndex_[district.str()] = rows.size();
   rows.push_back(std::move(row));

@@ -1076,11 +1076,24 @@ void FileLock::Unlock() {
 }
 
 void FileLock::UnlockTogether(std::deque<FileLock>& locks) {
+  std::vector<FileLock*> each;
+  for (FileLock& lock : locks) each.push_back(&lock);
+  UnlockAll(each);
+}
+
+void FileLock::UnlockTogether(const std::vector<std::unique_ptr<FileLock>>& locks) {
+  std::vector<FileLock*> each;
+  for (const std::unique_ptr<FileLock>& lock : locks)
+    if (lock) each.push_back(lock.get());
+  UnlockAll(each);
+}
+
+void FileLock::UnlockAll(const std::vector<FileLock*>& locks) {
   std::vector<char> deleted(locks.size(), 0);
-  RunOnIoThreads(locks.size(), [&](size_t i) { deleted[i] = locks[i].Delete(); });
+  RunOnIoThreads(locks.size(), [&](size_t i) { deleted[i] = locks[i]->Delete(); });
   std::vector<std::pair<std::string, bool>> removed;
   for (size_t i = 0; i < locks.size(); ++i)
-    if (deleted[i]) removed.emplace_back(locks[i].m_lockPath, false);
+    if (deleted[i]) removed.emplace_back(locks[i]->m_lockPath, false);
   NoteListedNames(removed);
 }
 

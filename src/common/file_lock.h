@@ -19,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/text/cstring.h"
 
@@ -67,6 +68,8 @@ class FileLock {
   // Unlocks the locks together: the waits on the disk that each delete makes are made at
   // once, and the folders' kept listings follow the deletes in one step.
   static void UnlockTogether(std::deque<FileLock>& locks);
+  // The same of locks each held on its own (null for none).
+  static void UnlockTogether(const std::vector<std::unique_ptr<FileLock>>& locks);
   // Whether the lock is still this program's, with a margin: its lock file under its name
   // is the one this program made and holds its record (its token), and it was refreshed
   // within half the lease on a clock that counts suspend, so that no other machine, which
@@ -117,6 +120,7 @@ class FileLock {
   // not refreshed its lock file since `first` was seen; `left` is what remains of its lease.
   bool WaitsForLease(const LeaseSeen& first, int64_t& left) const;
   void Close();
+  static void UnlockAll(const std::vector<FileLock*>& locks);
   // Unlock without telling the folder's kept listing; true when the lock file was deleted.
   bool Delete();
 

@@ -112,16 +112,42 @@ int PeriodRange::BuildPeriodList(int16_t fromYear, int16_t fromQuarter, int16_t 
 
 // In day numbers: the period runs from its first day to its last, the start counts from
 // its own day and the end to the end of its own day, so only the local dates matter.
-double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end) {
-  if (year < 1999 || year > 2036 || quarter < 1 || quarter > 5 || flag == 0) return 0.0;
-  if (end.GetTime() == 0) return 0.0;
+PeriodDays PeriodDaysOf(int year, int quarter) {
+  PeriodDays days;
+  if (year < 1999 || year > 2036 || quarter < 1 || quarter > 5) return days;
   const int firstMonth = quarter == 5 ? 1 : 3 * quarter - 2;
   const int lastMonth = quarter == 5 ? 12 : 3 * quarter;
-  const int64_t first = DaysFromCivil(year, firstMonth, 1);
-  const int64_t last = DaysFromCivil(year, lastMonth, DaysInMonth(lastMonth, year));
+  days.valid = true;
+  days.first = DaysFromCivil(year, firstMonth, 1);
+  days.last = DaysFromCivil(year, lastMonth, DaysInMonth(lastMonth, year));
+  return days;
+}
+
+double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end) {
+  return PeriodCoverShare(PeriodDaysOf(year, quarter), flag, start, end);
+}
+
+namespace period_dates {
+
+// The local day of a moment as the share needs it: a moment that lies a day before the
+// period or after it in every time zone (no zone is 15 hours off UTC) is told as the day
+// before its first or after its last without the zone being asked.
+int64_t DayAround(CTime time, const PeriodDays& days) {
+  constexpr int64_t kSecondsPerDay = 86400, kFarthestZone = 15 * 3600;
+  const int64_t moment = time.GetTime();
+  if (moment + kFarthestZone < days.first * kSecondsPerDay) return days.first - 1;
+  if (moment - kFarthestZone >= (days.last + 1) * kSecondsPerDay) return days.last + 1;
+  return LocalDayNumber(time);
+}
+
+}  // namespace period_dates
+
+double PeriodCoverShare(const PeriodDays& days, uint16_t flag, CTime start, CTime end) {
+  if (!days.valid || flag == 0 || end.GetTime() == 0) return 0.0;
+  const int64_t first = days.first, last = days.last;
   const bool hasStart = start.GetTime() != 0;
-  const int64_t from = hasStart ? LocalDayNumber(start) : 0;
-  const int64_t to = LocalDayNumber(end);
+  const int64_t from = hasStart ? period_dates::DayAround(start, days) : 0;
+  const int64_t to = period_dates::DayAround(end, days);
 
   if ((hasStart && from > last) || to < first) return 0.0;
   if ((!hasStart || from < first) && to >= last) return 1.0;

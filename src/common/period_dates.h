@@ -113,3 +113,11 @@ struct PeriodRange {
 // dates from start to end cover. 0.0 when the flag is 0, the year lies outside 1999 to
 // 2036 or end is 0; a start of 0 lies before every period.
 double PeriodCoverShare(int year, int quarter, uint16_t flag, CTime start, CTime end);
+// The days of a period, for the shares of several pairs of dates in one period: its first
+// and last day, none for a period PeriodCoverShare gives no share of.
+struct PeriodDays {
+  bool valid = false;
+  int64_t first = 0, last = 0;
+};
+PeriodDays PeriodDaysOf(int year, int quarter);
+double PeriodCoverShare(const PeriodDays& days, uint16_t flag, CTime start, CTime end);

@@ -164,8 +164,7 @@ std::vector<SharedBulkSaves::Outcome> SharedBulkSaves::Commit() {
       for (size_t i : ready)
         if (files[i].path.str() == failed) outcomes[i].result = SharedSave::kFailed;
   }
-  for (const std::unique_ptr<FileLock>& lock : locks)
-    if (lock) lock->Unlock();
+  FileLock::UnlockTogether(locks);
   for (size_t i = 0; i < files.size(); ++i) outcomes[i].result = outcomes[last[files[i].path.str()]].result;
   return outcomes;
 }

@@ -52,7 +52,11 @@ CString TextBeforeSemicolon(const CString& text) {
   return name.size() == text.str().size() ? text : CString(name);
 }
 
-void AssignTextBeforeSemicolon(CString& out, const CString& text) { out.str().assign(NameBeforeSemicolon(text.str())); }
+void AssignTextBeforeSemicolon(CString& out, const CString& text) { SetTextIfChanged(out, NameBeforeSemicolon(text.str())); }
+
+void SetTextIfChanged(CString& field, std::string_view text) {
+  if (field.str() != text) field.str().assign(text);
+}
 
 bool SameNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
 

@@ -14,6 +14,9 @@ CString TrimSpaces(CString text);
 CString TextBeforeSemicolon(const CString& text);
 // The same part into a text kept, reusing its buffer: the calculation names every row so.
 void AssignTextBeforeSemicolon(CString& out, const CString& text);
+// The text into the field unless the field holds it already: a row recalculated mostly
+// names what it named before, and a text written anew is copied.
+void SetTextIfChanged(CString& field, std::string_view text);
 // True when the texts are equal but for the case of letters.
 bool SameNoCase(const CString& a, const CString& b);
 // Tidies the blanks around punctuation of a typed name or address in place. Raises

@@ -1,15 +1,27 @@
 #include "contract_reports/contract_base.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/bulk_progress.h"
 #include "common/global_state.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 
 namespace contract_base {
 
 // Files read before the records of the rest are foreseen from theirs.
 constexpr size_t kSampleFiles = 50;
+
+// The files read ahead of their taking into the base.
+constexpr size_t kFilesAhead = 256;
+
+// What the read of one file left for its taking: its contracts and payments, and the room
+// its text was read into, kept for the slot's next file.
+struct FileSlot {
+  ContractReportBase read;
+  std::string text;
+};
 
 // Room for the records that the files still to read promise, by the average of the
 // files read, once the room runs short of a file's: growing by doubling alone would move
@@ -44,20 +56,32 @@ bool ReadAllContracts(ContractReportBase& base, BulkProgress& progress) {
   using namespace contract_base;
   progress.Open("Чтение договоров ...");
   // The files are read through their folder opened once: no path is resolved and no
-  // status asked for each; an entry that is not a readable file is passed over.
+  // status asked for each; an entry that is not a readable file is passed over. Each is
+  // read and parsed on the walk's threads into its slot's base and taken into the base in
+  // the folder's order on this one. A contract's group is found among the contract types
+  // as it is read: they are loaded first, and without them the files are read here alone.
   const FolderFiles files(_dog_patch + kContractFileNames);
-  std::string text;
-  bool whole = true;
-  for (size_t i = 0; i < files.Count(); ++i) {
-    if (!progress.Continue()) {
-      whole = false;
-      break;
-    }
+  if (dogovor_type_v.empty()) LoadContractTypes();
+  const size_t threads = dogovor_type_v.empty() ? 1 : WalkThreads();
+  std::vector<FileSlot> slots(InOrderSlots(threads, kFilesAhead));
+  const auto load = [&](size_t i, size_t s) {
+    FileSlot& slot = slots[s];
+    slot.read.Clear();
+    if (files.Read(i, slot.text)) slot.read.AppendContractText(slot.text);
+  };
+  const auto take = [&](size_t i, size_t s) {
+    if (!progress.Continue()) return false;
     ReserveForeseen(base.dog_v, i, files.Count());
     ReserveForeseen(base.fp_v, i, files.Count());
     if ((i + 1) % 500 == 0) progress.Count(CString(std::to_string(i + 1)));
-    if (files.Read(i, text)) base.AppendContractText(text);
-  }
+    ContractReportBase& read = slots[s].read;
+    base.dog_v.insert(base.dog_v.end(), std::make_move_iterator(read.dog_v.begin()),
+                      std::make_move_iterator(read.dog_v.end()));
+    base.fp_v.insert(base.fp_v.end(), std::make_move_iterator(read.fp_v.begin()),
+                     std::make_move_iterator(read.fp_v.end()));
+    return true;
+  };
+  const bool whole = RunInOrderOnIoThreads(files.Count(), load, take, threads, kFilesAhead);
   progress.Close();
   if (!whole) {
     base.Clear();

@@ -13,6 +13,7 @@
 #include "common/file_lock.h"
 #include "common/global_state.h"
 #include "common/path_keys.h"
+#include "common/shared_file.h"
 #include "common/xml_file.h"
 #include "common/xml_value.h"
 #include "model/enterprise_file.h"
@@ -21,6 +22,7 @@
 #include "exchange/engine/site_import.h"
 #include "platform/sys/bulk_commit.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 #include "refbooks/coef_ref.h"
 #include "refbooks/oktmo_spr.h"
@@ -202,8 +204,11 @@ void TakePayerText(pugi::xml_node fp, FiledPayment& filed, const CString& payer)
 
 // The client's new payments appended to the payment list of its file's document, and the
 // filed ones matched without a payer text given the statement's; the payments appended,
-// or -1 when nothing changed.
-int FillDocument(const std::vector<PaymentRecord>& statement, const PayerGroup& group, pugi::xml_node list) {
+// or -1 when nothing changed. With withoutPayerTexts, a filed payment that would take the
+// statement's payer text (its record read again with the reference books) stops the fill,
+// which sets it and leaves the document half filled, for the fill under the file's lock.
+int FillDocument(const std::vector<PaymentRecord>& statement, const PayerGroup& group, pugi::xml_node list,
+                 bool* withoutPayerTexts = nullptr) {
   pugi::xml_node fp = list.child("FP");
   std::vector<FiledPayment> filed;
   for (pugi::xml_node e = fp.child("E"); e; e = e.next_sibling("E"))
@@ -224,6 +229,10 @@ int FillDocument(const std::vector<PaymentRecord>& statement, const PayerGroup& 
       ++added;
       changed = true;
     } else if (!*match->e.attribute("SS").value() && !payment.SS.IsEmpty()) {
+      if (withoutPayerTexts) {
+        *withoutPayerTexts = false;
+        return -1;
+      }
       TakePayerText(fp, *match, payment.SS);
       changed = true;
     }
@@ -272,9 +281,47 @@ int FillLockedFile(const std::vector<PaymentRecord>& statement, const PayerGroup
   return added;
 }
 
-// Fills the client's file under its lock; a file saved keeps its lock until the commit.
-void FillClientFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, _DOG_LIST& list,
-                    Filled& filled, Unwritten& unwritten) {
+// What a walk's thread made of a client's file before its lock is taken: the file as it
+// read it (its stamp) and the file the client's new payments make of it.
+struct Prepared {
+  bool ready = false;  // the fill was made: stamp and added (with bytes when it is not -1)
+  FileStamp stamp;
+  int added = -1;
+  std::string bytes;
+};
+
+// The client's new payments filled into its file as read without its lock: the commit
+// takes the lock and writes what was made only while the file is still the one read. A
+// file that does not read, names another INN or has a payer text to take is left for the
+// fill under the lock.
+void PrepareClientFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, Prepared& made) {
+  made.ready = false;
+  made.bytes.clear();
+  const CString path = ContractFilePath(group.inn);
+  std::string text;
+  const bool read = ReadWholeFile(path, text);
+  if (!read && FileExists(path)) return;
+  made.stamp = read ? StampOf(path, text) : FileStamp();
+  pugi::xml_document doc;
+  pugi::xml_node root;
+  if (read) {
+    if (!LoadXmlBufferInPlace(doc, text) || !(root = ContractListOf(doc)) || group.inn != root.attribute("INN").value())
+      return;
+  } else {
+    root = doc.append_child("DOG_LIST");
+    XmlAddAttr(root, "INN", group.inn.GetString());
+  }
+  bool withoutPayerTexts = true;
+  made.added = FillDocument(statement, group, root, &withoutPayerTexts);
+  if (!withoutPayerTexts) return;
+  if (made.added >= 0) made.bytes = XmlFileText(doc);
+  made.ready = true;
+}
+
+// Fills the client's file under its lock, with what the walk's thread made of it while the
+// file is still the one it read; a file saved keeps its lock until the commit.
+void FillClientFile(const std::vector<PaymentRecord>& statement, const PayerGroup& group, const Prepared& made,
+                    _DOG_LIST& list, Filled& filled, Unwritten& unwritten) {
   const CString path = ContractFilePath(group.inn);
   FileLock& lock = filled.locks.emplace_back();
   if (!LockClientFile(lock, path, group.inn, kHolder)) {
@@ -282,7 +329,16 @@ void FillClientFile(const std::vector<PaymentRecord>& statement, const PayerGrou
     unwritten.Add("%s: файл договоров открыт другим пользователем", group.inn);
     return;
   }
-  const int added = FillLockedFile(statement, group, path, list, unwritten);
+  int added = -1;
+  if (made.ready && CheckAsRead(path, made.stamp) == SharedSave::kSaved) {
+    added = made.added;
+    if (added >= 0 && !WriteWholeFile(path, made.bytes)) {
+      unwritten.Add("%s: файл договоров не записан", group.inn);
+      added = -1;
+    }
+  } else {
+    added = FillLockedFile(statement, group, path, list, unwritten);
+  }
   if (added < 0) {
     lock.Unlock();
     filled.locks.pop_back();
@@ -292,7 +348,8 @@ void FillClientFile(const std::vector<PaymentRecord>& statement, const PayerGrou
 }
 
 // The files are put in place together, every few hundred and at the end, also when the
-// run is cancelled: what was filled is written.
+// run is cancelled: what was filled is written. Each file is read and filled ahead on the
+// walk's threads, and locked, checked and written in order on this one.
 int FillClientFiles(const std::vector<PaymentRecord>& statement, const std::vector<PayerGroup>& groups,
                     BulkProgress& progress, Unwritten& unwritten, bool& cancelled) {
   CString title;
@@ -301,15 +358,19 @@ int FillClientFiles(const std::vector<PaymentRecord>& statement, const std::vect
   _DOG_LIST list;
   Filled filled;
   int added = 0;
-  for (size_t i = 0; i < groups.size(); ++i) {
-    if (!progress.Continue()) {
-      cancelled = true;
-      break;
-    }
-    if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
-    FillClientFile(statement, groups[i], list, filled, unwritten);
-    if (filled.locks.size() >= LocksPerCommit()) added += Commit(filled, unwritten);
-  }
+  constexpr size_t kFilesAhead = 64;
+  const size_t threads = WalkThreads();
+  std::vector<Prepared> slots(InOrderSlots(threads, kFilesAhead));
+  cancelled = !RunInOrderOnIoThreads(
+      groups.size(), [&](size_t i, size_t slot) { PrepareClientFile(statement, groups[i], slots[slot]); },
+      [&](size_t i, size_t slot) {
+        if (!progress.Continue()) return false;
+        if (i % 500 == 0) progress.Count(CString(std::to_string(i)));
+        FillClientFile(statement, groups[i], slots[slot], list, filled, unwritten);
+        if (filled.locks.size() >= LocksPerCommit()) added += Commit(filled, unwritten);
+        return true;
+      },
+      threads, kFilesAhead);
   return added + Commit(filled, unwritten);
 }
 

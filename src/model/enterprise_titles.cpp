@@ -17,8 +17,8 @@ bool HasSiteNumber(const CString& title) {
   return length > 5 && title[length - 5] == '_' && IsSafePathKey(title.Right(4), 4);
 }
 
-void AddTitles(const CString& pattern, std::vector<CString>& titles) {
-  for (FindEntry& entry : FindNames(pattern)) {
+void AddTitles(const CString& pattern, std::vector<CString>& titles, bool listNow = false) {
+  for (FindEntry& entry : FindNames(pattern, listNow)) {
     if (entry.isDirectory) continue;
     CString title = std::move(entry.name);
     title.str().resize(title.str().size() - 4);  // the name without ".xml"
@@ -38,8 +38,9 @@ bool IsEnterpriseTitle(std::string_view title) {
 
 std::vector<CString> ListEnterpriseTitles(const std::vector<CString>& innFilter) {
   std::vector<CString> titles;
+  // The whole folder is listed as it is now, for the walk alone: its listing is not kept.
   if (innFilter.empty()) {
-    enterprise_titles::AddTitles(_base_patch + "*_????.xml", titles);
+    enterprise_titles::AddTitles(_base_patch + "*_????.xml", titles, true);
     return titles;
   }
   for (const CString& inn : innFilter)
@@ -51,12 +52,15 @@ std::vector<CString> KeysOfTitles(const std::vector<CString>& titles) {
   std::vector<CString> keys;
   std::unordered_set<std::string_view> seen;  // views into the titles
   seen.reserve(titles.size());
+  std::string_view last;  // a key's titles mostly follow each other
   for (const CString& title : titles) {
     // Only the form of an enterprise file, a 12-digit key, "_" and the site number: a
     // file named by a 10-digit INN would give "7707083893_0", no key at all.
     const std::string_view text = title.str();
     if (!enterprise_titles::IsEnterpriseTitle(text)) continue;
     const std::string_view key = text.substr(0, 12);
+    if (key == last) continue;
+    last = key;
     if (seen.insert(key).second) keys.emplace_back(key);
   }
   return keys;

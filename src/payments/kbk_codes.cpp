@@ -1,5 +1,9 @@
 #include "payments/kbk_codes.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "common/global_state.h"
@@ -20,13 +24,35 @@ constexpr KbkKindRow kKbkKinds[] = {
     {"04811201040010000120", 4}, {"04811201050010000120", 5},
 };
 
+// Every code of the table is "04811201", eight characters of its own and "0120": a code
+// is told by those eight, read as one number.
+constexpr std::string_view kCodeStart = "04811201", kCodeEnd = "0120";
+constexpr bool EveryCodeOfTheForm() {
+  for (const KbkKindRow& row : kKbkKinds)
+    if (row.code.size() != 20 || !row.code.starts_with(kCodeStart) || !row.code.ends_with(kCodeEnd)) return false;
+  return true;
+}
+static_assert(EveryCodeOfTheForm());
+
+uint64_t OwnPart(std::string_view code) {
+  uint64_t part;
+  std::memcpy(&part, code.data() + kCodeStart.size(), sizeof part);
+  return part;
+}
+
 }  // namespace
 
 PaymentKind KbkKindFromCode(const CString& code) {
-  if (code.GetLength() != 20) return 0;
   const std::string_view text = code.str();
-  for (const KbkKindRow& row : kKbkKinds)
-    if (text == row.code) return row.kind;
+  if (text.size() != 20 || !text.starts_with(kCodeStart) || !text.ends_with(kCodeEnd)) return 0;
+  static const auto parts = [] {
+    std::array<uint64_t, std::size(kKbkKinds)> made{};
+    for (size_t i = 0; i < made.size(); ++i) made[i] = OwnPart(kKbkKinds[i].code);
+    return made;
+  }();
+  const uint64_t part = OwnPart(text);
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (parts[i] == part) return kKbkKinds[i].kind;
   return 0;
 }
 

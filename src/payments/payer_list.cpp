@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/unread_files.h"
 #include "platform/sys/file_system.h"
+#include "platform/sys/io_threads.h"
 #include "platform/ui_services.h"
 
 std::vector<C_org> g_Payers;
@@ -38,6 +39,17 @@ struct LoaderThread {
   ~LoaderThread() { StopPayerLoader(); }
 } g_loader;
 
+// The files read ahead of their taking into the list.
+constexpr size_t kFilesAhead = 256;
+
+// What the load of one file left for its taking: the payer read, whether it read, and the
+// room its bytes were read into, kept for the slot's next file.
+struct LoadSlot {
+  C_org payer;
+  bool read = false;
+  std::string bytes;
+};
+
 void LeaveOut(uint32_t subcode, const char* reason, const CString& fileName, const CString& key) {
   CString text;
   text.Format("FP_pl: файл %s: ИНН %s %s", fileName.GetString(), key.GetString(), reason);
@@ -57,32 +69,43 @@ unsigned LoadPayersThread() {
   std::vector<C_org> loaded;
   std::vector<CString> unread;
   std::unordered_set<std::string> keys;
-  // The listed files are read through their folder into one room: no path of a key is
-  // resolved and no file asked for its size. A folder of such a name does not read.
+  // The listed files are read through their folder, each into its slot's room: no path of
+  // a key is resolved and no file asked for its size. A folder of such a name does not
+  // read. They are read and parsed on the walk's threads and taken into the list on this
+  // one, in the folder's order.
   const FolderFiles files(_pl_fact_patch + "*.xml");
-  std::string bytes;
-  for (size_t i = 0; i < files.Count(); ++i) {
-    if (g_stop.load(std::memory_order_relaxed)) return 0;
+  const size_t threads = WalkThreads();
+  std::vector<LoadSlot> slots(InOrderSlots(threads, kFilesAhead));
+  const auto load = [&](size_t i, size_t s) {
+    LoadSlot& slot = slots[s];
+    slot.payer = C_org();
     const CString& name = files.Name(i);
-    if (name.GetLength() != kFileNameLength) continue;
-    C_org payer;
-    const CString key = name.Left(kKeyLength);
-    if (!files.Read(i, bytes) || !payer.LoadStoredFields(key, bytes)) {
+    slot.read = name.GetLength() == kFileNameLength && files.Read(i, slot.bytes) &&
+                slot.payer.LoadStoredFields(name.Left(kKeyLength), slot.bytes);
+  };
+  const auto take = [&](size_t i, size_t s) {
+    if (g_stop.load(std::memory_order_relaxed)) return false;
+    const CString& name = files.Name(i);
+    if (name.GetLength() != kFileNameLength) return true;
+    C_org& payer = slots[s].payer;
+    if (!slots[s].read) {
       // A name of another key's form reads nothing; a payer file that is there does.
-      payer.INN = key;
+      payer.INN = name.Left(kKeyLength);
       const CString path = payer.GetFileName();
       if (!path.IsEmpty() && FileExists(path)) unread.push_back(path);
-      continue;
+      return true;
     }
     // The payer stands under the key of its file's name, whatever INN the file holds;
     // two names of one key (differing in letter case) would save over each other.
     if (!keys.insert(payer.INN.str()).second) {
       LeaveOut(2, "уже загружен из другого файла", name, payer.INN);
-      continue;
+      return true;
     }
     loaded.push_back(std::move(payer));
     g_loadedCount.fetch_add(1, std::memory_order_relaxed);
-  }
+    return true;
+  };
+  if (!RunInOrderOnIoThreads(files.Count(), load, take, threads, kFilesAhead)) return 0;
   std::lock_guard<std::mutex> lock(g_handOverMutex);
   g_handedOver = std::move(loaded);
   g_unreadHandedOver = std::move(unread);

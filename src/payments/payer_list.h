@@ -1,7 +1,7 @@
 #pragma once
 // The payer list: every payer payment file of the payer-file folder in memory, in the
 // order of the folder search, loaded at start-up by a worker thread while the user
-// logs in. The thread fills a list of its own and hands it over whole; the
+// logs in (the files read and parsed on the walk's threads). The thread fills a list of its own and hands it over whole; the
 // user-interface thread takes it (TakeLoadedPayers), completes what the loader may not
 // do (the steps of the records' reading that consult the reference books, the
 // per-payer step), and only then sets g_bPayersLoaded. From then on the list belongs

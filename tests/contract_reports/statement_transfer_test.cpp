@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "common/file_lock.h"
 #include "model/enterprise_file.h"
@@ -155,6 +156,42 @@ TEST_F(StatementTransferTest, ManyPaymentsOfOnePayerAmongOthersKeepStatementOrde
   const _DOG_LIST b = Client(kB);
   ASSERT_EQ(b.fp_v.size(), 750u);
   for (size_t i = 0; i < b.fp_v.size(); ++i) EXPECT_EQ(b.fp_v[i].PN, static_cast<int32_t>(4 * i + 3));
+}
+
+// The walk's threads read the clients' files ahead of their locks: a file another
+// workstation saved after it was read, before its lock was taken, is filled anew from the
+// file as saved, which keeps that workstation's change.
+TEST_F(StatementTransferTest, AFileSavedElsewhereAfterItsReadIsFilledFromTheFileAsSaved) {
+  SaveClient(_DOG_LIST(), kB);
+  // The second client's turn to be locked: its file was read by then.
+  class SavingElsewhere : public BulkProgress {
+   public:
+    std::function<void()> save;
+    void Title(const CString& text) override { filling_ = text.str().rfind("Заполнение", 0) == 0; }
+    bool Continue() override {
+      if (filling_ && ++turns_ == 2) save();
+      return true;
+    }
+
+   private:
+    bool filling_ = false;
+    int turns_ = 0;
+  } progress;
+  // On a thread of its own, as another program: the run's own saves wait for its commit.
+  progress.save = [&] {
+    std::thread([&] {
+      _DOG_LIST other = Client(kB);
+      other.dog_v.resize(1);
+      other.dog_v[0].nom = 7;
+      SaveClient(other, kB);
+    }).join();
+  };
+  EXPECT_EQ(LoadStatementToContracts(statement, progress), 3);
+  const _DOG_LIST b = Client(kB);
+  ASSERT_EQ(b.dog_v.size(), 1u);
+  EXPECT_EQ(b.dog_v[0].nom, 7);
+  ASSERT_EQ(b.fp_v.size(), 1u);
+  EXPECT_EQ(b.fp_v[0].PN, 12);
 }
 
 TEST_F(StatementTransferTest, PurposeComparedWithoutLineBreaksCaseAndTail) {

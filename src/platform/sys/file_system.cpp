@@ -941,10 +941,20 @@ bool DeleteTreeNative(std::string path) {
 
 // A name of a folder's listing that a pattern matched.
 struct MatchedName {
-  std::string disk;     // as on disk
-  std::string program;  // the program's cp1251 name
-  unsigned char type;   // the listing's d_type
+  std::string disk;         // as on disk
+  std::string ownProgram;   // the program's cp1251 name where it is not the name on disk
+  unsigned char type;       // the listing's d_type
+  const std::string& program() const { return ownProgram.empty() ? disk : ownProgram; }
+  std::string TakeProgram() { return std::move(ownProgram.empty() ? disk : ownProgram); }
 };
+
+// The folder (set to its native path) and the mask of a pattern.
+std::string MaskOf(const char* pattern, std::string& folder) {
+  const std::string written(pattern);
+  const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
+  folder = NativePath(written.substr(0, cut).c_str());
+  return written.substr(cut);
+}
 
 // The names of the pattern's folder (set to its native path) that its last component
 // matches (wasListed, where given, false when the folder cannot be listed), in listing
@@ -952,10 +962,7 @@ struct MatchedName {
 // ordered by the folded names already, so only names that fold alike are ordered again,
 // by their program names, then by their names on disk.
 std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder, bool* wasListed = nullptr) {
-  const std::string written(pattern);
-  const size_t cut = written.find_last_of("\\/") + 1;  // 0 when there is no folder part
-  folder = NativePath(written.substr(0, cut).c_str());
-  const std::string mask = written.substr(cut);
+  const std::string mask = MaskOf(pattern, folder);
   // Every name the mask matches begins with its characters before the first wildcard or
   // point, compared without case.
   const std::string prefix = mask.substr(0, mask.find_first_of("*?."));
@@ -966,20 +973,20 @@ std::vector<MatchedName> MatchingNames(const char* pattern, std::string& folder,
   const bool anyListed = ForEachListedName(folder, prefix, [&](const ListedName& listed) {
     // A name no file of the folder can have (a backslash in it, which a path reads as a
     // way out of the folder) is no entry of it.
-    if (!WildcardMatch(mask.c_str(), listed.program.c_str()) || !IsPlainFileName(listed.program)) return;
-    const bool alike = lastFolded && *lastFolded == listed.folded;
+    if (!WildcardMatch(mask.c_str(), listed.program().c_str()) || !IsPlainFileName(listed.program())) return;
+    const bool alike = lastFolded && *lastFolded == listed.folded();
     if (alike && !inRun) runStarts.push_back(names.size() - 1);
     inRun = alike;
-    lastFolded = &listed.folded;  // the kept listing stays while it is held
-    names.push_back({listed.disk, listed.program, listed.type});
+    lastFolded = &listed.folded();  // the kept listing stays while it is held
+    names.push_back({listed.disk, listed.ownProgram, listed.type});
   });
   if (wasListed) *wasListed = anyListed;
   for (const size_t start : runStarts) {
     size_t end = start + 1;
-    while (end < names.size() && cp1251::CompareNoCase(names[end].program, names[start].program) == 0) ++end;
+    while (end < names.size() && cp1251::CompareNoCase(names[end].program(), names[start].program()) == 0) ++end;
     std::sort(names.begin() + static_cast<ptrdiff_t>(start), names.begin() + static_cast<ptrdiff_t>(end),
               [](const MatchedName& a, const MatchedName& b) {
-                return a.program != b.program ? a.program < b.program : a.disk < b.disk;
+                return a.program() != b.program() ? a.program() < b.program() : a.disk < b.disk;
               });
   }
   return names;
@@ -1016,30 +1023,54 @@ bool ReadOpenFile(int fd, size_t size, std::string& out, bool askSize) {
   return ok;
 }
 
-bool SameLetter(char a, char b) { return cp1251::ToUpper(a) == cp1251::ToUpper(b); }
+// The capital of a letter; an ASCII character is told without the code page's tables.
+char Upper(char c) {
+  if (static_cast<unsigned char>(c) >= 0x80) return cp1251::ToUpper(c);
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
+bool SameLetter(char a, char b) { return a == b || Upper(a) == Upper(b); }
+
+// Only a star tries more than one way on; the rest of the pattern is walked in a loop.
 bool Match(const char* p, const char* n) {
-  switch (*p) {
-    case '\0':
-      return *n == '\0';
-    case '*':
-      while (*p == '*') ++p;
-      if (*p == '\0') return true;
-      for (; *n; ++n) {
-        if (Match(p, n)) return true;
+  for (;;) {
+    switch (*p) {
+      case '\0':
+        return *n == '\0';
+      case '*': {
+        while (*p == '*') ++p;
+        if (*p == '\0') return true;
+        // A letter after the star is looked for first: only where it stands can the rest match.
+        const bool letter = *p != '?' && *p != '.';
+        for (; *n; ++n) {
+          if ((!letter || SameLetter(*p, *n)) && Match(p, n)) return true;
+        }
+        return Match(p, n);
       }
-      return Match(p, n);
-    case '?':
-      // One character; at a dot or at the end of the name the run of "?" matches nothing.
-      if (*n != '\0' && *n != '.') return Match(p + 1, n + 1);
-      while (*p == '?') ++p;
-      return Match(p, n);
-    case '.':
-      // A dot past the end of the name matches nothing, so "*.*" takes every name.
-      if (*n == '\0') return Match(p + 1, n);
-      return *n == '.' && Match(p + 1, n + 1);
-    default:
-      return SameLetter(*p, *n) && Match(p + 1, n + 1);
+      case '?':
+        // One character; at a dot or at the end of the name the run of "?" matches nothing.
+        if (*n != '\0' && *n != '.') {
+          ++p;
+          ++n;
+        } else {
+          while (*p == '?') ++p;
+        }
+        break;
+      case '.':
+        // A dot past the end of the name matches nothing, so "*.*" takes every name.
+        if (*n == '\0') {
+          ++p;
+          break;
+        }
+        if (*n != '.') return false;
+        ++p;
+        ++n;
+        break;
+      default:
+        if (!SameLetter(*p, *n)) return false;
+        ++p;
+        ++n;
+    }
   }
 }
 
@@ -1462,7 +1493,7 @@ std::vector<FindEntry> FindFiles(const char* pattern, bool* listed) {
     if (!StatListed(full, st)) continue;
     struct stat own;
     FindEntry entry;
-    entry.name = CString(std::move(listed.program));
+    entry.name = CString(listed.TakeProgram());
     entry.isLink = lstat(full.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
     entry.isDirectory = S_ISDIR(st.st_mode);
     entry.size = entry.isDirectory ? 0 : static_cast<int64_t>(st.st_size);
@@ -1472,23 +1503,43 @@ std::vector<FindEntry> FindFiles(const char* pattern, bool* listed) {
   return entries;
 }
 
-std::vector<FindEntry> FindNames(const char* pattern) {
+// The entry of a name of the pattern's folder: a folder, or a symbolic link or a name the
+// listing gives no type of, is told by its status; false for one that is gone.
+bool NameEntry(const std::string& folder, const std::string& disk, unsigned char type, FindEntry& entry) {
+  if (type == DT_DIR || type == DT_REG) {
+    entry.isDirectory = type == DT_DIR;
+    return true;
+  }
+  struct stat st;
+  if (stat(Join(folder, disk).c_str(), &st) != 0) return false;
+  entry.isLink = type == DT_LNK;
+  entry.isDirectory = S_ISDIR(st.st_mode);
+  return true;
+}
+
+std::vector<FindEntry> FindNames(const char* pattern, bool listNow) {
   std::vector<FindEntry> entries;
   if (!pattern) return entries;
   std::string folder;
+  if (listNow) {
+    const std::string mask = MaskOf(pattern, folder);
+    // The program names a listing hands to its filter end with a NUL.
+    ListNamesNow(
+        folder, [&](std::string_view program, unsigned char) { return WildcardMatch(mask.c_str(), program.data()); },
+        [&](ListedName& name) {
+          FindEntry entry;
+          if (!NameEntry(folder, name.disk, name.type, entry)) return;
+          entry.name = CString(name.ownProgram.empty() ? std::move(name.disk) : std::move(name.ownProgram));
+          entries.push_back(std::move(entry));
+        });
+    return entries;
+  }
   std::vector<MatchedName> listing = MatchingNames(pattern, folder);
   entries.reserve(listing.size());
   for (MatchedName& listed : listing) {
     FindEntry entry;
-    if (listed.type == DT_DIR || listed.type == DT_REG) {
-      entry.isDirectory = listed.type == DT_DIR;
-    } else {
-      struct stat st;
-      if (stat(Join(folder, listed.disk).c_str(), &st) != 0) continue;
-      entry.isLink = listed.type == DT_LNK;
-      entry.isDirectory = S_ISDIR(st.st_mode);
-    }
-    entry.name = CString(std::move(listed.program));
+    if (!NameEntry(folder, listed.disk, listed.type, entry)) continue;
+    entry.name = CString(listed.TakeProgram());
     entries.push_back(std::move(entry));
   }
   return entries;
@@ -1502,7 +1553,10 @@ FolderFiles::FolderFiles(const char* pattern) {
   if (folder_ < 0) return;
   path_ = folder;
   names_.reserve(listed.size());
-  for (MatchedName& name : listed) names_.push_back({CString(std::move(name.program)), std::move(name.disk)});
+  for (MatchedName& name : listed) {
+    CString program(name.ownProgram.empty() ? name.disk : std::move(name.ownProgram));
+    names_.push_back({std::move(program), std::move(name.disk)});
+  }
 }
 
 FolderFiles::~FolderFiles() {

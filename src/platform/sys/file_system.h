@@ -166,8 +166,9 @@ struct FindEntry {
 std::vector<FindEntry> FindFiles(const char* pattern, bool* listed = nullptr);
 // The entries of FindFiles with only what the listing itself gives: the name and
 // whether it is a folder (a symbolic link, or an entry the listing gives no type of,
-// takes a status call); size and time are left 0.
-std::vector<FindEntry> FindNames(const char* pattern);
+// takes a status call); size and time are left 0. With listNow the folder is listed now
+// and its listing not kept: a walk over a whole folder that takes it once.
+std::vector<FindEntry> FindNames(const char* pattern, bool listNow = false);
 // The platform's wildcard match of one name, case-insensitive.
 bool WildcardMatch(const char* pattern, const char* name);
 

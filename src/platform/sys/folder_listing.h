@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,11 +22,21 @@
 std::string DiskNameToProgram(const std::string& name);
 
 struct ListedName {
-  std::string disk;     // as on disk: UTF-8, or the cp1251 bytes of a tree copied from Windows
-  std::string program;  // the program's cp1251 name
-  std::string folded;   // the program name in lower case, the key of lookups
+  std::string disk;        // as on disk: UTF-8, or the cp1251 bytes of a tree copied from Windows
   unsigned char type = 0;  // the listing's d_type, DT_UNKNOWN (0) when it gave none
+
+  // The program's cp1251 name, and it in lower case, the key of lookups.
+  const std::string& program() const { return ownProgram.empty() ? disk : ownProgram; }
+  const std::string& folded() const { return ownFolded.empty() ? program() : ownFolded; }
+
+  // Each kept only where it differs from the name before it: a name of ASCII characters
+  // is its program name, and one without capital letters its folded name too.
+  std::string ownProgram, ownFolded;
 };
+
+// Whether a name of a listing, by its program name (its bytes followed by a NUL) and its
+// d_type, is to be kept.
+using ListedNameFilter = std::function<bool(std::string_view program, unsigned char type)>;
 
 // The spelling on disk of a cp1251 name in the folder (a native path, "" for the working
 // folder), compared without case; of several spellings the lowest in byte order. Empty
@@ -37,6 +48,13 @@ std::string ListedNameNoCase(const std::string& folder, const std::string& progr
 // folder cannot be listed.
 bool ForEachListedName(const std::string& folder, const std::string& programPrefix,
                        const std::function<void(const ListedName&)>& take);
+// Hands each name of the folder that keep admits to take, from a listing made now and not
+// kept (a walk over the whole folder takes it once), in the order of FindFiles: by folded
+// name, then by program name, then by the name on disk; take may move what it keeps out
+// of the name. False when the folder cannot be listed; a share's client that fails for a
+// moment is tried again, as for a kept listing.
+bool ListNamesNow(const std::string& folder, const ListedNameFilter& keep,
+                  const std::function<void(ListedName&)>& take);
 // The program itself created or removed the entry at this native path: a kept listing of
 // its folder follows the change.
 void NoteListedName(const std::string& nativePath, bool created);

@@ -128,15 +128,15 @@ class KeysByPrefix {
       byLength_[stripped_[k].str().size()][stripped_[k].str()].push_back(k);
     }
   }
-  // The keys whose stripped form begins the code, in their order.
-  void Find(std::string_view code, std::vector<size_t>& found) const {
-    found.clear();
+  // Hands each key whose stripped form begins the code to take, table by table.
+  template <typename Take>
+  void ForEach(std::string_view code, Take take) const {
     for (const auto& [length, table] : byLength_) {
       if (length > code.size()) break;
       const auto keys = table.find(code.substr(0, length));
-      if (keys != table.end()) found.insert(found.end(), keys->second.begin(), keys->second.end());
+      if (keys == table.end()) continue;
+      for (const size_t k : keys->second) take(k);
     }
-    if (found.size() > 1) std::sort(found.begin(), found.end());
   }
 
  private:
@@ -208,20 +208,29 @@ void CReportBuilder::Fill_OktmoQuarters(_REP_FILTER request) {
   std::unordered_map<std::string, size_t> firstOf;
   for (size_t k = 0; k < keys; ++k) slotOf[k] = firstOf.emplace(request.list_v[k].str(), k).first->second;
   std::vector<long> rowOf(keys, -1);
-  std::vector<size_t> matched;
+  // The keys a payment is the first to match get their rows in the keys' order.
+  std::vector<size_t> first;
   for (const C_org& payer : g_Payers)
     for (const PaymentRecord& p : payer.payments) {
       if (p.GivenAway()) continue;
       const int quarter = year.QuarterOf(p.T);
       if (quarter < 0 || p.KbkPaymentKind() == 0) continue;
-      prefixes.Find(p.M.str(), matched);
-      for (const size_t k : matched) {
+      const auto add = [&](size_t k) {
+        if (quarter >= 1) rows[static_cast<size_t>(rowOf[slotOf[k]])].amount[quarter - 1] += p.DP - p.DS;
+      };
+      first.clear();
+      prefixes.ForEach(p.M.str(), [&](size_t k) {
+        if (rowOf[slotOf[k]] >= 0) add(k);
+        else first.push_back(k);
+      });
+      std::sort(first.begin(), first.end());
+      for (const size_t k : first) {
         long& row = rowOf[slotOf[k]];
         if (row < 0) {
           row = static_cast<long>(rows.size());
           rows.emplace_back().text[5] = request.list_v[k];
         }
-        if (quarter >= 1) rows[static_cast<size_t>(row)].amount[quarter - 1] += p.DP - p.DS;
+        add(k);
       }
     }
 }
