@@ -65,16 +65,18 @@ check-asan:
 
 # The tests of the code that runs on threads of its own (the walks' in-order hand-over,
 # the payer loader, the register scan, the walks over the base and the reports and group
-# jobs calculated on them, the exchange import's readers) under ThreadSanitizer, and a race planted in our code on an
+# jobs calculated on them, the exchange import's readers, the contract base's read and the
+# statement transfer) under ThreadSanitizer, and a race planted in our code on an
 # office thread, which the suppressions must leave reported.
 check-tsan: deps
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
 	cmake --build build-tsan -j $(JOBS) --target test_platform test_payments test_model test_calc test_exchange test_payer_selection \
-	  test_reports test_group_processing tsan_planted_race
+	  test_reports test_group_processing test_contract_reports tsan_planted_race
 	cd build-tsan && export TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp" && \
 	  ctest -R '^(test_(platform|payments|model|calc|exchange|payer_selection)|tsan_planted_race)$$' --output-on-failure && \
 	  bin/test_reports --gtest_filter='ThreadedWalkReports.*:EnterpriseBalanceTest.LongWalks*' && \
+	  bin/test_contract_reports --gtest_filter='ContractListReports.*:StatementTransferTest.*:-StatementTransferTest.EachFileIsWholeAfterAKill' && \
 	  bin/test_group_processing \
 	    --gtest_filter='CalculatedWalk.*:ZeroAccruals.*:DistrictWaste.*:PermitCounts.*:EnteredReports.*:QuarterSummaries.*:Maintenance.WasteCodeCheckThreaded*'
 
