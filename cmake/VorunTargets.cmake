@@ -41,6 +41,10 @@ function(vorun_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vorun_test_main ${ARGN})
+  # The sanitizer builds compile the tests' own code unoptimised: the test framework's
+  # assertions are what costs the most to optimise there, and the program's code that the
+  # tests run keeps the build's flags.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Sanitize>:-O0>)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "TZ=Europe/Moscow;QT_QPA_PLATFORM=offscreen;VORUN_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
