@@ -11,7 +11,7 @@ BUILD   ?= build
 endif
 JOBS    ?= $(shell nproc)
 # Debian packages the build and the tests need.
-PACKAGES = g++ make cmake ninja-build pkg-config ccache tzdata \
+PACKAGES = g++ make cmake ninja-build pkg-config ccache lld tzdata \
            libpugixml-dev libssl-dev zlib1g-dev libminizip-dev libgtest-dev libbenchmark-dev \
            qt6-base-dev fonts-dejavu-core fonts-dejavu-extra tango-icon-theme \
            libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-dev fonts-liberation2 \
